@@ -1,0 +1,151 @@
+#include "Platform/Gdi/Bitmap/BmpFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Gdi/Gdi.h"
+#include "Platform/Gdi/Raster/GdiObjects.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+uint32_t U32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t U16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+void Put32(BYTE* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(v >> (8 * i));
+}
+void Put16(BYTE* p, uint16_t v) {
+  p[0] = static_cast<BYTE>(v);
+  p[1] = static_cast<BYTE>(v >> 8);
+}
+
+}  // namespace
+
+HBITMAP LoadBmpFile(LPCTSTR pszPath) {
+  if (!pszPath) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  FilePtr file(std::fopen(WideToUtf8(pszPath).c_str(), "rb"));
+  if (!file) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  std::vector<BYTE> data;
+  BYTE buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.insert(data.end(), buffer, buffer + n);
+
+  auto refuse = [] {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return static_cast<HBITMAP>(nullptr);
+  };
+  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return refuse();
+  const uint32_t offBits = U32(&data[10]);
+  const uint32_t headerSize = U32(&data[14]);
+  if (headerSize < 40 || 14 + static_cast<size_t>(headerSize) > data.size()) return refuse();
+  const int32_t width = static_cast<int32_t>(U32(&data[18]));
+  const int32_t rawHeight = static_cast<int32_t>(U32(&data[22]));
+  const uint16_t bitCount = U16(&data[28]);
+  const uint32_t compression = U32(&data[30]);
+  const bool bTopDown = rawHeight < 0;
+  const int64_t height = bTopDown ? -static_cast<int64_t>(rawHeight) : rawHeight;
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return refuse();
+  if ((bitCount != 24 && bitCount != 32) || (compression != 0 && !(compression == 3 && bitCount == 32)))
+    return refuse();
+  const size_t bytesPerPixel = bitCount / 8;
+  const size_t rowBytes = (static_cast<size_t>(width) * bytesPerPixel + 3) & ~size_t(3);
+  if (offBits > data.size() || (data.size() - offBits) / rowBytes < static_cast<size_t>(height)) return refuse();
+
+  HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, width, static_cast<int>(height));
+  if (!hBitmap) return nullptr;
+  for (int64_t row = 0; row < height; ++row) {
+    const BYTE* src = &data[offBits + static_cast<size_t>(row) * rowBytes];
+    const int64_t dstRow = bTopDown ? row : height - 1 - row;
+    DWORD* dst = hBitmap->pixels.data() + static_cast<size_t>(dstRow) * width;
+    for (int32_t col = 0; col < width; ++col, src += bytesPerPixel)
+      dst[col] = (DWORD(src[2]) << 16) | (DWORD(src[1]) << 8) | src[0];
+  }
+  return hBitmap;
+}
+
+BOOL SaveBmpFile(const GdiSurface& surface, LPCTSTR pszPath) {
+  if (!surface.pPixels || surface.nWidth <= 0 || surface.nHeight <= 0 || !pszPath) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const size_t rowBytes = (static_cast<size_t>(surface.nWidth) * 3 + 3) & ~size_t(3);
+  const size_t imageBytes = rowBytes * surface.nHeight;
+  std::vector<BYTE> data(54 + imageBytes, 0);
+  data[0] = 'B';
+  data[1] = 'M';
+  Put32(&data[2], static_cast<uint32_t>(data.size()));
+  Put32(&data[10], 54);
+  Put32(&data[14], 40);
+  Put32(&data[18], static_cast<uint32_t>(surface.nWidth));
+  Put32(&data[22], static_cast<uint32_t>(surface.nHeight));
+  Put16(&data[26], 1);
+  Put16(&data[28], 24);
+  Put32(&data[34], static_cast<uint32_t>(imageBytes));
+  Put32(&data[38], 2835);
+  Put32(&data[42], 2835);
+  for (int row = 0; row < surface.nHeight; ++row) {
+    const DWORD* src = surface.pPixels + static_cast<size_t>(surface.nHeight - 1 - row) * surface.nStride;
+    BYTE* dst = &data[54 + static_cast<size_t>(row) * rowBytes];
+    for (int col = 0; col < surface.nWidth; ++col) {
+      *dst++ = static_cast<BYTE>(src[col]);
+      *dst++ = static_cast<BYTE>(src[col] >> 8);
+      *dst++ = static_cast<BYTE>(src[col] >> 16);
+    }
+  }
+  FilePtr file(std::fopen(WideToUtf8(pszPath).c_str(), "wb"));
+  if (!file || std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()) {
+    SetLastError(file ? ERROR_GEN_FAILURE : ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  return std::fflush(file.get()) == 0;
+}
+
+CString GetArtFolder() {
+  const char* pszEnv = std::getenv("VORN_ART_DIR");
+  if (pszEnv && *pszEnv) return Utf8ToWide(pszEnv);
+  WCHAR szPath[4096] = {0};
+  DWORD nLength = GetModuleFileName(nullptr, szPath, 4096);
+  CString strPath(szPath, static_cast<int>(nLength));
+  int nSlash = strPath.ReverseFind(L'/');
+  CString strFolder = nSlash >= 0 ? strPath.Left(nSlash) : CString(L".");
+  return strFolder + L"/res";
+}
+
+HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName) {
+  if (!lpBitmapName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  CString strName;
+  UINT nId = 0;
+  if (IS_INTRESOURCE(lpBitmapName)) {
+    nId = static_cast<UINT>(reinterpret_cast<uintptr_t>(lpBitmapName));
+    strName.Format(L"%u", nId);
+  } else {
+    strName = lpBitmapName;
+    // A resource name names a file in the art folder, never a path.
+    if (strName.IsEmpty() || strName.Find(L'/') >= 0 || strName == L".." || strName == L".") {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+  }
+  HBITMAP hBitmap = LoadBmpFile(GetArtFolder() + L"/" + strName + L".bmp");
+  if (hBitmap) hBitmap->nResourceId = nId;
+  return hBitmap;
+}

@@ -1,0 +1,192 @@
+// Block copies, transparent copies, fills and lines. Each clips to the
+// source bitmap and to the destination surface and its clip: pixels outside
+// them are neither read nor written.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Gdi/Gdi.h"
+#include "Platform/Gdi/Raster/GdiObjects.h"
+
+using namespace gdi;
+
+namespace {
+
+GdiCopyRecord CopyRecordFor(const GdiDC& src, int x, int y, int cx, int cy, int xs, int ys, BOOL bTransparent,
+                            COLORREF crKey) {
+  GdiCopyRecord copy{};
+  GdiTarget source;
+  if (src.kind == GdiDC::Kind::Memory && src.pBitmap) {
+    copy.nBitmapId = src.pBitmap->nResourceId;
+    copy.sizeBitmap = {src.pBitmap->nWidth, src.pBitmap->nHeight};
+  } else if (GetTarget(src, &source)) {
+    copy.sizeBitmap = {source.nWidth, source.nHeight};
+  }
+  copy.ptSource = {xs, ys};
+  copy.rcDest = {x, y, x + cx, y + cy};
+  copy.bTransparent = bTransparent;
+  copy.crKey = bTransparent ? crKey : 0;
+  return copy;
+}
+
+// The part of the destination rectangle whose source pixels exist.
+RECT SourceBoundedDest(int x, int y, int cx, int cy, int xs, int ys, const GdiTarget& source) {
+  long l = std::max<long>(x, static_cast<long>(x) - xs);
+  long t = std::max<long>(y, static_cast<long>(y) - ys);
+  long r = std::min<long>(static_cast<long>(x) + cx, static_cast<long>(x) - xs + source.nWidth);
+  long b = std::min<long>(static_cast<long>(y) + cy, static_cast<long>(y) - ys + source.nHeight);
+  return RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)};
+}
+
+template <typename RowFn>
+BOOL CopyPieces(GdiDC& dest, GdiDC& src, int x, int y, int cx, int cy, int xs, int ys, RowFn copyRow) {
+  GdiTarget target, source;
+  if (!GetTarget(dest, &target) || !GetTarget(src, &source)) return TRUE;  // nothing to read or write
+  RECT rc = SourceBoundedDest(x, y, cx, cy, xs, ys, source);
+  if (rc.left >= rc.right || rc.top >= rc.bottom) return TRUE;
+  const long dx = static_cast<long>(xs) - x, dy = static_cast<long>(ys) - y;
+  const bool bBottomUp = source.pPixels == target.pPixels && dy < 0;
+  ForEachPiece(target, rc, [&](const RECT& piece) {
+    const int nWidth = piece.right - piece.left;
+    for (int i = 0; i < piece.bottom - piece.top; ++i) {
+      const int row = bBottomUp ? piece.bottom - 1 - i : piece.top + i;
+      DWORD* pDst = target.pPixels + static_cast<size_t>(row) * target.nStride + piece.left;
+      const DWORD* pSrc = source.pPixels + static_cast<size_t>(row + dy) * source.nStride + (piece.left + dx);
+      copyRow(pDst, pSrc, nWidth);
+    }
+  });
+  return TRUE;
+}
+
+bool PixelVisible(const GdiTarget& target, int x, int y) {
+  if (x < 0 || y < 0 || x >= target.nWidth || y >= target.nHeight) return false;
+  if (!target.pClip || target.pClip->empty()) return true;
+  for (const RECT& c : *target.pClip)
+    if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) return true;
+  return false;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc,
+            DWORD dwRop) {
+  GdiDC* pDest = LookupDC(hdcDest);
+  GdiDC* pSrc = LookupDC(hdcSrc);
+  if (!pDest || !pSrc) return FALSE;
+  if (dwRop != SRCCOPY || nWidth < 0 || nHeight < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (pDest->recording) {
+    GdiRecord record{};
+    record.kind = GdiRecordKind::Copy;
+    record.copy = CopyRecordFor(*pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc, FALSE, 0);
+    Record(*pDest, record);
+    return TRUE;
+  }
+  return CopyPieces(*pDest, *pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc,
+                    [](DWORD* pDst, const DWORD* pSrcRow, int n) { std::memmove(pDst, pSrcRow, n * sizeof(DWORD)); });
+}
+
+BOOL TransparentImage(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int nHeightDest, HDC hdcSrc, int nXSrc,
+                      int nYSrc, int nWidthSrc, int nHeightSrc, COLORREF crTransparent) {
+  GdiDC* pDest = LookupDC(hdcDest);
+  GdiDC* pSrc = LookupDC(hdcSrc);
+  if (!pDest || !pSrc) return FALSE;
+  if (nWidthDest != nWidthSrc || nHeightDest != nHeightSrc || nWidthDest < 0 || nHeightDest < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (pDest->recording) {
+    GdiRecord record{};
+    record.kind = GdiRecordKind::Copy;
+    record.copy = CopyRecordFor(*pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc, TRUE,
+                                crTransparent & 0x00FFFFFF);
+    Record(*pDest, record);
+    return TRUE;
+  }
+  const DWORD key = ColorRefToPixel(crTransparent);
+  return CopyPieces(*pDest, *pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc,
+                    [key](DWORD* pDst, const DWORD* pSrcRow, int n) {
+                      for (int i = 0; i < n; ++i)
+                        if ((pSrcRow[i] & 0x00FFFFFF) != key) pDst[i] = pSrcRow[i] & 0x00FFFFFF;
+                    });
+}
+
+BOOL FillSolidRectDC(HDC hdc, const RECT* pRect, COLORREF crColor) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  if (!pRect) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (pDC->recording) {
+    GdiRecord record{};
+    record.kind = GdiRecordKind::Fill;
+    record.fill = {*pRect, crColor & 0x00FFFFFF};
+    Record(*pDC, record);
+    return TRUE;
+  }
+  GdiTarget target;
+  if (!GetTarget(*pDC, &target)) return TRUE;
+  const DWORD pixel = ColorRefToPixel(crColor);
+  ForEachPiece(target, *pRect, [&](const RECT& piece) {
+    for (int row = piece.top; row < piece.bottom; ++row) {
+      DWORD* p = target.pPixels + static_cast<size_t>(row) * target.nStride;
+      std::fill(p + piece.left, p + piece.right, pixel);
+    }
+  });
+  return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* pRect, HBRUSH hBrush) {
+  GdiObject* pObject = LookupObject(hBrush);
+  if (!pObject || pObject->kind != GdiObject::Kind::Brush) return 0;
+  auto* pBrush = static_cast<GdiBrush*>(pObject);
+  if (pBrush->bNull) return LookupDC(hdc) ? 1 : 0;
+  return FillSolidRectDC(hdc, pRect, pBrush->crColor) ? 1 : 0;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  const POINT from = pDC->ptCurrent;
+  pDC->ptCurrent = {x, y};
+  const GdiPen& pen = *pDC->pPen;
+  if (pDC->recording) {
+    GdiRecord record{};
+    record.kind = GdiRecordKind::Line;
+    record.line = {from, {x, y}, pen.nStyle, pen.nWidth, pen.crColor};
+    Record(*pDC, record);
+    return TRUE;
+  }
+  GdiTarget target;
+  if (pen.nStyle == PS_NULL || !GetTarget(*pDC, &target)) return TRUE;
+  const DWORD pixel = ColorRefToPixel(pen.crColor);
+  // Bresenham from the start point up to, not including, the end point.
+  long cx = from.x, cy = from.y;
+  const long ex = x, ey = y;
+  const long adx = std::labs(ex - cx), ady = std::labs(ey - cy);
+  const long sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
+  long err = adx - ady;
+  for (long step = 0; cx != ex || cy != ey; ++step) {
+    // Dots and dashes: runs of on and off pixels counted along the line.
+    bool bOn = true;
+    if (pen.nStyle == PS_DOT) bOn = (step / 3) % 2 == 0;
+    if (pen.nStyle == PS_DASH) bOn = step % 24 < 18;
+    if (bOn && cx >= 0 && cy >= 0 && cx < target.nWidth && cy < target.nHeight &&
+        PixelVisible(target, static_cast<int>(cx), static_cast<int>(cy)))
+      target.pPixels[static_cast<size_t>(cy) * target.nStride + cx] = pixel;
+    const long e2 = 2 * err;
+    if (e2 > -ady) {
+      err -= ady;
+      cx += sx;
+    }
+    if (e2 < adx) {
+      err += adx;
+      cy += sy;
+    }
+  }
+  return TRUE;
+}

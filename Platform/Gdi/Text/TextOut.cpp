@@ -1,0 +1,149 @@
+// Text output: glyphs from the font engine, placed by the DC's alignment,
+// blended over the destination with their grayscale coverage and cut at the
+// clip rectangle, the surface and the DC's clip.
+#include <algorithm>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Gdi/Gdi.h"
+#include "Platform/Gdi/Raster/GdiObjects.h"
+#include "Platform/Gdi/Text/FontEngine.h"
+
+using namespace gdi;
+
+namespace {
+
+CFontInstance* InstanceOf(GdiDC& dc) {
+  GdiFont& font = *dc.pFont;
+  if (!font.instance) font.instance = CFontInstance::For(font.logFont);
+  return font.instance.get();
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+void Blend(DWORD* p, DWORD colour, unsigned a) {
+  const DWORD d = *p;
+  auto mix = [a](DWORD dst, DWORD src) { return (dst * (255 - a) + src * a + 127) / 255; };
+  const DWORD r = mix((d >> 16) & 0xFF, (colour >> 16) & 0xFF);
+  const DWORD g = mix((d >> 8) & 0xFF, (colour >> 8) & 0xFF);
+  const DWORD b = mix(d & 0xFF, colour & 0xFF);
+  *p = (r << 16) | (g << 8) | b;
+}
+
+void FillClipped(const GdiTarget& target, const RECT& rc, const RECT* pClip, DWORD pixel) {
+  const RECT area = pClip ? Intersect(rc, *pClip) : rc;
+  ForEachPiece(target, area, [&](const RECT& piece) {
+    for (int row = piece.top; row < piece.bottom; ++row) {
+      DWORD* line = target.pPixels + static_cast<size_t>(row) * target.nStride;
+      std::fill(line + piece.left, line + piece.right, pixel);
+    }
+  });
+}
+
+}  // namespace
+
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT fuOptions, const RECT* lprc, LPCTSTR lpString, UINT cbCount,
+                const int* lpDx) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  const int nCount = static_cast<int>(cbCount);
+  if (nCount < 0 || (nCount > 0 && !lpString)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const RECT* pClip = (fuOptions & ETO_CLIPPED) && lprc ? lprc : nullptr;
+  if (pDC->recording) {
+    GdiRecord record{};
+    record.kind = GdiRecordKind::Text;
+    const LOGFONT& lf = pDC->pFont->logFont;
+    record.text.strText = CString(lpString ? lpString : L"", nCount);
+    record.text.ptAnchor = {x, y};
+    record.text.nAlign = pDC->nAlign;
+    record.text.nHeight = lf.lfHeight;
+    record.text.nWeight = lf.lfWeight;
+    record.text.strFace = CString(lf.lfFaceName);
+    record.text.crText = pDC->crText;
+    record.text.nBkMode = pDC->nBkMode;
+    record.text.nOptions = fuOptions;
+    record.text.rcClip = pClip ? *pClip : RECT{0, 0, 0, 0};
+    Record(*pDC, record);
+    return TRUE;
+  }
+  GdiTarget target;
+  if (!GetTarget(*pDC, &target)) return TRUE;
+  if ((fuOptions & ETO_OPAQUE) && lprc) FillClipped(target, *lprc, nullptr, ColorRefToPixel(pDC->crBk));
+  CFontInstance* pFont = InstanceOf(*pDC);
+  if (!pFont || nCount == 0) return pFont != nullptr || nCount == 0;
+  auto lock = pFont->Lock();
+
+  int nWidth = 0;
+  for (int i = 0; i < nCount; ++i) nWidth += lpDx ? lpDx[i] : pFont->Glyph(lpString[i]).nAdvance;
+  int penX = x;
+  const UINT nHorizontal = pDC->nAlign & 6u;
+  if (nHorizontal == TA_CENTER) penX = x - nWidth / 2;
+  else if (nHorizontal == TA_RIGHT) penX = x - nWidth;
+  int baseline = y + pFont->Ascent();
+  if ((pDC->nAlign & TA_BASELINE) == TA_BASELINE) baseline = y;
+  else if (pDC->nAlign & TA_BOTTOM) baseline = y - pFont->Descent();
+
+  if (pDC->nBkMode == OPAQUE) {
+    const RECT cell{penX, baseline - pFont->Ascent(), penX + nWidth, baseline + pFont->Descent()};
+    FillClipped(target, cell, pClip, ColorRefToPixel(pDC->crBk));
+  }
+  const DWORD colour = ColorRefToPixel(pDC->crText);
+  for (int i = 0; i < nCount; ++i) {
+    const CachedGlyph& glyph = pFont->Glyph(lpString[i]);
+    const int gx = penX + glyph.nLeft, gy = baseline - glyph.nTop;
+    RECT ink{gx, gy, gx + glyph.nWidth, gy + glyph.nRows};
+    if (pClip) ink = Intersect(ink, *pClip);
+    ForEachPiece(target, ink, [&](const RECT& piece) {
+      for (int row = piece.top; row < piece.bottom; ++row) {
+        const BYTE* src = glyph.coverage.data() + static_cast<size_t>(row - gy) * glyph.nWidth - gx;
+        DWORD* dst = target.pPixels + static_cast<size_t>(row) * target.nStride;
+        for (int col = piece.left; col < piece.right; ++col) {
+          const unsigned a = src[col];
+          if (a == 255) dst[col] = colour;
+          else if (a) Blend(dst + col, colour, a);
+        }
+      }
+    });
+    penX += lpDx ? lpDx[i] : glyph.nAdvance;
+  }
+  return TRUE;
+}
+
+BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int cbCount) {
+  if (cbCount < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  return ExtTextOut(hdc, x, y, 0, nullptr, lpString, static_cast<UINT>(cbCount), nullptr);
+}
+
+BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int cbCount, SIZE* pSize) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  if (!pSize || cbCount < 0 || (cbCount > 0 && !lpString)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  CFontInstance* pFont = InstanceOf(*pDC);
+  if (!pFont) return FALSE;
+  auto lock = pFont->Lock();
+  *pSize = {pFont->TextWidth(lpString, cbCount), pFont->CellHeight()};
+  return TRUE;
+}
+
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* pMetrics) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  CFontInstance* pFont = InstanceOf(*pDC);
+  if (!pFont || !pMetrics) return FALSE;
+  auto lock = pFont->Lock();
+  const int nAverage = pFont->Glyph(L'x').nAdvance;
+  *pMetrics = {pFont->CellHeight(), pFont->Ascent(), pFont->Descent(), nAverage, pFont->Glyph(L'W').nAdvance,
+               pDC->pFont->logFont.lfWeight};
+  return TRUE;
+}
