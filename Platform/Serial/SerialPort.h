@@ -1,0 +1,21 @@
+// Serial ports. CreateFile of "COM<n>:" opens the device that the
+// environment variable COM<n> names (COM3=/dev/ttyUSB0, or the path of a
+// pty). Without the variable the port does not exist (error 2): the program
+// never guesses a device.
+//
+// The device is opened exclusively (TIOCEXCL and an flock; a second open
+// gives error 5), put in raw mode with XON/XOFF off in both directions so
+// that every byte value passes, and starts with the time-outs (0, 0, 0):
+// reads wait for the full count. Writes go on until every byte is written.
+#pragma once
+
+#include <string>
+
+#include "Platform/Kernel/KernelTypes.h"
+
+// The device path configured for a port, or "" when none is.
+std::string SerialDevicePath(int nPort);
+// The open handle, or INVALID_HANDLE_VALUE with the last error set.
+HANDLE OpenSerialPort(int nPort);
+// Opens a device by its path, as OpenSerialPort does once it has the path.
+HANDLE OpenSerialDevice(const std::string& strDevicePath);

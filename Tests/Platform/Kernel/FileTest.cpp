@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/Kernel.h"
+
+namespace {
+
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char szTemplate[] = "/tmp/vorn-file-XXXXXX";
+    ASSERT_NE(mkdtemp(szTemplate), nullptr);
+    m_strFolder = szTemplate;
+  }
+  void TearDown() override { std::system(("rm -rf " + m_strFolder).c_str()); }
+
+  CString Path(const char* pszName) const { return Utf8ToWide(m_strFolder + "/" + pszName); }
+
+  static HANDLE Open(const CString& strPath, DWORD dwAccess, DWORD dwShare, DWORD dwDisposition) {
+    return CreateFile(strPath, dwAccess, dwShare, nullptr, dwDisposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+
+  std::string m_strFolder;
+};
+
+TEST_F(FileTest, WriteSeekReadAndSize) {
+  HANDLE hFile = Open(Path("data.bin"), GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
+  ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+  const BYTE abyData[] = {1, 2, 3, 4, 5, 0x7E, 0};
+  DWORD dwDone = 0;
+  EXPECT_TRUE(WriteFile(hFile, abyData, sizeof abyData, &dwDone, nullptr));
+  EXPECT_EQ(dwDone, sizeof abyData);
+  EXPECT_TRUE(FlushFileBuffers(hFile));
+  DWORD dwHigh = 99;
+  EXPECT_EQ(GetFileSize(hFile, &dwHigh), sizeof abyData);
+  EXPECT_EQ(dwHigh, 0u);
+
+  EXPECT_EQ(SetFilePointer(hFile, 2, nullptr, FILE_BEGIN), 2u);
+  BYTE abyRead[16] = {};
+  EXPECT_TRUE(ReadFile(hFile, abyRead, sizeof abyRead, &dwDone, nullptr));
+  EXPECT_EQ(dwDone, sizeof abyData - 2);
+  EXPECT_EQ(abyRead[0], 3);
+  EXPECT_EQ(abyRead[3], 0x7E);
+  EXPECT_EQ(SetFilePointer(hFile, -1, nullptr, FILE_END), sizeof abyData - 1);
+  EXPECT_EQ(SetFilePointer(hFile, -100, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+  EXPECT_TRUE(ReadFile(hFile, abyRead, sizeof abyRead, &dwDone, nullptr));
+  EXPECT_EQ(dwDone, 1u);
+  EXPECT_TRUE(CloseHandle(hFile));
+
+  EXPECT_FALSE(ReadFile(hFile, abyRead, 1, &dwDone, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_FALSE(CloseHandle(hFile));
+  EXPECT_EQ(GetFileSize(hFile, nullptr), INVALID_FILE_SIZE);
+}
+
+TEST_F(FileTest, DispositionsReportExistenceAsThePlatformDoes) {
+  HANDLE hMissing = Open(Path("missing"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  EXPECT_EQ(hMissing, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Open(Path("no/folder"), GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+
+  HANDLE hFile = Open(Path("f.cfg"), GENERIC_WRITE, 0, OPEN_ALWAYS);
+  EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+  DWORD dwDone = 0;
+  WriteFile(hFile, "12345", 5, &dwDone, nullptr);
+  CloseHandle(hFile);
+
+  hFile = Open(Path("f.cfg"), GENERIC_WRITE, 0, OPEN_ALWAYS);
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(GetFileSize(hFile, nullptr), 5u);
+  CloseHandle(hFile);
+
+  EXPECT_EQ(Open(Path("f.cfg"), GENERIC_WRITE, 0, CREATE_NEW), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+
+  hFile = Open(Path("f.cfg"), GENERIC_WRITE, 0, CREATE_ALWAYS);
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(GetFileSize(hFile, nullptr), 0u);
+  CloseHandle(hFile);
+
+  EXPECT_EQ(Open(Path("f.cfg"), GENERIC_READ, 0, TRUNCATE_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(Open(Utf8ToWide(m_strFolder), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(FileTest, ShareModesAreEnforcedAndTruncationWaitsForTheCheck) {
+  HANDLE hReader = Open(Path("shared"), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+  DWORD dwDone = 0;
+  WriteFile(hReader, "abc", 3, &dwDone, nullptr);
+
+  HANDLE hSecond = Open(Path("shared"), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  EXPECT_NE(hSecond, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Open(Path("shared"), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(GetFileSize(hReader, nullptr), 3u);
+  CloseHandle(hSecond);
+  CloseHandle(hReader);
+
+  HANDLE hWriter = Open(Path("shared"), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  EXPECT_NE(hWriter, INVALID_HANDLE_VALUE);
+  CloseHandle(hWriter);
+}
+
+TEST_F(FileTest, WideNamesAndBackslashesMapOntoUtf8Paths) {
+  CString strPath = Utf8ToWide(m_strFolder + "\\설정.cfg");
+  HANDLE hFile = Open(strPath, GENERIC_WRITE, 0, CREATE_ALWAYS);
+  ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+  CloseHandle(hFile);
+  struct stat st;
+  EXPECT_EQ(stat((m_strFolder + "/설정.cfg").c_str(), &st), 0);
+}
+
+}  // namespace
