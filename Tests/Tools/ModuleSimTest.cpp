@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CommonFiles/Serial/Serial.h"
+#include "Platform/Kernel/Kernel.h"
+#include "Tools/ModuleSim/HexText.h"
+#include "Tools/ModuleSim/ScenarioParser.h"
+
+namespace {
+
+struct ToolResult {
+  int nExitCode;
+  std::string strOut;
+  std::string strErr;
+};
+
+std::string ReadFile(const std::string& strPath) {
+  std::ifstream input(strPath);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+class ModuleSimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char szTemplate[] = "/tmp/vorn-modulesim-XXXXXX";
+    ASSERT_NE(mkdtemp(szTemplate), nullptr);
+    m_strFolder = szTemplate;
+  }
+  void TearDown() override { std::system(("rm -rf " + m_strFolder).c_str()); }
+
+  std::string WriteTemp(const std::string& strName, const std::string& strText) const {
+    std::string strPath = m_strFolder + "/" + strName;
+    std::ofstream(strPath) << strText;
+    return strPath;
+  }
+
+  ToolResult RunTool(const std::string& strArgs, const std::string& strInput = "") const {
+    std::string strIn = WriteTemp("in.txt", strInput);
+    std::string strCommand = std::string(MODULESIM_PATH) + " " + strArgs + " <" + strIn + " >" + m_strFolder +
+                             "/out.txt 2>" + m_strFolder + "/err.txt";
+    int nStatus = std::system(strCommand.c_str());
+    return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadFile(m_strFolder + "/out.txt"),
+            ReadFile(m_strFolder + "/err.txt")};
+  }
+
+  std::string m_strFolder;
+};
+
+TEST_F(ModuleSimTest, EncodePrintsTheWireBytesOfTheKnownFrames) {
+  struct {
+    const char* pszArgs;
+    const char* pszWire;
+  } cases[] = {
+      {"1000", "00 10 C6 1F 7E\n"},
+      {"0x1003", "03 10 AE 35 7E\n"},
+      {"7E7D", "7D 5D 7D 5E 02 D5 7E\n"},
+      {"5200", "00 52 D0 7D 5E 7E\n"},
+      {"0", "00 00 47 0F 7E\n"},
+      {"2009 01 02,0300 4041", "09 20 01 02 03 00 40 41 76 6E 7E\n"},
+  };
+  for (const auto& c : cases) {
+    ToolResult result = RunTool(std::string("encode ") + c.pszArgs);
+    EXPECT_EQ(result.nExitCode, 0) << c.pszArgs;
+    EXPECT_EQ(result.strOut, c.pszWire) << c.pszArgs;
+  }
+}
+
+TEST_F(ModuleSimTest, DecodeReportsFramesDamageAndOverflowInOrder) {
+  std::string strWire =
+      "00 10 C6 1F 7E\n"
+      "00 11 C6 1F 7E\n"  // one bit flipped
+      "03 10 AE 35 7E 7D 5D 7D 5E 02 D5 7E "
+      "7E";  // an empty frame
+  ToolResult result = RunTool("decode", strWire);
+  EXPECT_EQ(result.nExitCode, 0);
+  EXPECT_EQ(result.strOut, "00 10\nbad\n03 10\n7D 7E\nbad\n");
+
+  std::string strFlood;
+  for (int i = 0; i < 4096; ++i) strFlood += "55";
+  result = RunTool("decode", strFlood + " 55 7E 00 10 C6 1F 7E 03 10");
+  EXPECT_EQ(result.strOut, "overflow\nbad\n00 10\n");
+  EXPECT_NE(result.strErr.find("no closing flag"), std::string::npos);
+}
+
+TEST_F(ModuleSimTest, BadInputGetsAMessageAndAFailingExit) {
+  struct {
+    const char* pszArgs;
+    const char* pszInput;
+    const char* pszMessage;
+  } cases[] = {
+      {"encode 1000 ABC", "", "odd number of hex digits"},
+      {"encode 10000", "", "16-bit hex message id"},
+      {"encode 1000 GG", "", "not a hex byte"},
+      {"decode", "00 10 C6 1F 7E 0", "odd number of hex digits"},
+      {"run /no/such/scenario.scn", "", "cannot read scenario"},
+      {"frobnicate", "", "usage"},
+      {"encode", "", "usage"},
+  };
+  for (const auto& c : cases) {
+    ToolResult result = RunTool(c.pszArgs, c.pszInput);
+    EXPECT_NE(result.nExitCode, 0) << c.pszArgs;
+    EXPECT_EQ(result.strOut, "") << c.pszArgs;
+    EXPECT_NE(result.strErr.find(c.pszMessage), std::string::npos) << c.pszArgs << ": " << result.strErr;
+  }
+
+  std::string strScenario = WriteTemp("ok.scn", "0 1000\n");
+  ToolResult result = RunTool("run --device /dev/no-such-tty " + strScenario);
+  EXPECT_NE(result.nExitCode, 0);
+  EXPECT_NE(result.strErr.find("cannot open /dev/no-such-tty"), std::string::npos);
+
+  strScenario = WriteTemp("bad.scn", "# header\n0 1000\n10 2009 0\n");
+  result = RunTool("run " + strScenario);
+  EXPECT_NE(result.nExitCode, 0);
+  EXPECT_NE(result.strErr.find("bad.scn:3: odd number of hex digits"), std::string::npos) << result.strErr;
+}
+
+TEST_F(ModuleSimTest, RunPlaysTheScenarioOverAPtyAndPrintsWhatTheHostSends) {
+  std::string strScenario = WriteTemp("talk.scn",
+                                      "# the module identifies itself, then waits for the host\n"
+                                      "50 2009 01 02 03 00 40 41 00 0A   # identity\n"
+                                      "0 0x3029 7D 7E\n"
+                                      "800\n");
+  FILE* pSim = popen((std::string(MODULESIM_PATH) + " run " + strScenario).c_str(), "r");
+  ASSERT_NE(pSim, nullptr);
+  char szLine[512] = {};
+  ASSERT_NE(fgets(szLine, sizeof szLine, pSim), nullptr);
+  std::string strPath(szLine);
+  strPath.erase(strPath.find_last_not_of("\n") + 1);
+  ASSERT_EQ(strPath.rfind("/dev/pts/", 0), 0u) << strPath;
+  ::setenv("COM61", strPath.c_str(), 1);
+
+  CSerial serial;
+  ASSERT_EQ(serial.Open(L"COM61:", 4096, 4096, FALSE), 0);
+  ASSERT_EQ(serial.SetReadTimeouts(CSerial::READ_TIMEOUT_BLOCKING), 0);
+  BYTE abyHello[] = {0x00, 0x10, 0xC6, 0x1F, 0x7E};
+  EXPECT_EQ(serial.Write(abyHello, sizeof abyHello), 0);
+
+  ByteVector expected = {0x09, 0x20, 0x01, 0x02, 0x03, 0x00, 0x40, 0x41, 0x00, 0x0A, 0x71, 0x8E, 0x7E,
+                         0x29, 0x30, 0x7D, 0x5D, 0x7D, 0x5E, 0x05, 0xD6, 0x7E};
+  ByteVector received(expected.size());
+  DWORD dwRead = 0;
+  EXPECT_EQ(serial.Read(received.data(), static_cast<DWORD>(received.size()), &dwRead), 0);
+  EXPECT_EQ(FormatHexBytes(received), FormatHexBytes(expected));
+  serial.Close();
+
+  std::string strOut;
+  while (fgets(szLine, sizeof szLine, pSim) != nullptr) strOut += szLine;
+  int nStatus = pclose(pSim);
+  ::unsetenv("COM61");
+  EXPECT_EQ(strOut, "00 10\n");
+  EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+}
+
+TEST(ScenarioParserTest, ReadsDelaysIdsPayloadsAndPauses) {
+  std::istringstream text(
+      "# comment line\n"
+      "\n"
+      "  100 3006 01 00 10 00 00 00 00 00   # audio\n"
+      "0 0x2003 0001FF\n"
+      "250\r\n");
+  CScenarioParser parser;
+  std::vector<ScenarioStep> steps;
+  std::string strError;
+  ASSERT_TRUE(parser.ParseStream(text, "t.scn", &steps, &strError)) << strError;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].dwDelayMs, 100u);
+  EXPECT_EQ(steps[0].nLine, 3);
+  EXPECT_EQ(FormatHexBytes(steps[0].message), "06 30 01 00 10 00 00 00 00 00");
+  EXPECT_EQ(FormatHexBytes(steps[1].message), "03 20 00 01 FF");
+  EXPECT_FALSE(steps[2].bHasMessage);
+  EXPECT_EQ(steps[2].dwDelayMs, 250u);
+}
+
+TEST(ScenarioParserTest, RejectsBadLinesWithTheirNumber) {
+  struct {
+    const char* pszText;
+    const char* pszError;
+  } cases[] = {
+      {"0 1000\nsoon 1000\n", "t.scn:2: the delay must be a number"},
+      {"-5 1000\n", "t.scn:1: the delay must be a number"},
+      {"10 12345\n", "t.scn:1: not a 16-bit hex message id"},
+      {"10 1000 0x12\n", "t.scn:1: not a hex byte"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream text(c.pszText);
+    CScenarioParser parser;
+    std::vector<ScenarioStep> steps(1);
+    std::string strError;
+    EXPECT_FALSE(parser.ParseStream(text, "t.scn", &steps, &strError)) << c.pszText;
+    EXPECT_EQ(strError.rfind(c.pszError, 0), 0u) << strError;
+    EXPECT_EQ(steps.size(), 1u);
+  }
+}
+
+}  // namespace

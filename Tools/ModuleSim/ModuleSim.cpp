@@ -1,0 +1,130 @@
+// The controller-module simulator: encodes and decodes link frames, and plays
+// scenarios to the head unit over a serial device or a pty of its own.
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "CommonFiles/Async/Async.h"
+#include "Tools/ModuleSim/HexText.h"
+#include "Tools/ModuleSim/ScenarioParser.h"
+#include "Tools/ModuleSim/ScenarioPlayer.h"
+#include "Tools/ModuleSim/SimPort.h"
+
+namespace {
+
+const int kExitFailure = 1;
+const int kExitUsage = 2;
+
+std::atomic<bool> g_bStop{false};
+
+void OnSignal(int) { g_bStop = true; }
+
+int Usage() {
+  std::cerr << "usage: ModuleSim encode ID [PAYLOAD...]\n"
+               "       ModuleSim decode < WIRE-HEX\n"
+               "       ModuleSim run [--device PATH] SCENARIO\n";
+  return kExitUsage;
+}
+
+int Fail(const std::string& strMessage) {
+  std::cerr << "ModuleSim: " << strMessage << "\n";
+  return kExitFailure;
+}
+
+int Encode(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  WORD wId = 0;
+  std::string strError;
+  if (!ParseMessageId(argv[2], &wId, &strError)) return Fail(strError);
+  std::string strPayload;
+  for (int i = 3; i < argc; ++i) strPayload += std::string(argv[i]) + " ";
+  ByteVector payload;
+  if (!ParseHexBytes(strPayload, &payload, &strError)) return Fail(strError);
+  ByteVector message = MessageBytes(wId, payload);
+  if (message.size() > 0x7FFF) return Fail("message too long for one frame");
+  CAsync codec(TRUE);
+  codec.EncodeFrame(message.data(), static_cast<SHORT>(message.size()));
+  int nLength = 0;
+  const BYTE* pFrame = codec.GetTxFrame(&nLength);
+  if (nLength == 0) return Fail("message too long for one frame");
+  std::cout << FormatHexBytes(pFrame, static_cast<size_t>(nLength)) << std::endl;
+  return 0;
+}
+
+int Decode() {
+  std::string strInput((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  ByteVector wire;
+  std::string strError;
+  if (!ParseHexBytes(strInput, &wire, &strError)) return Fail(strError);
+  CAsync codec(TRUE);
+  bool bPending = false;
+  for (BYTE by : wire) {
+    int nResult = codec.ProcessRxByte(by);
+    if (nResult == CAsync::RX_MORE) {
+      bPending = true;
+      continue;
+    }
+    bPending = false;
+    if (nResult == CAsync::RX_FRAME_OK) {
+      int nLength = 0;
+      const BYTE* pMessage = codec.GetRxPayload(&nLength);
+      std::cout << FormatHexBytes(pMessage, static_cast<size_t>(nLength)) << "\n";
+    } else {
+      std::cout << (nResult == CAsync::RX_OVERFLOW ? "overflow" : "bad") << "\n";
+    }
+    codec.ClearRx();
+  }
+  std::cout.flush();
+  if (bPending) std::cerr << "ModuleSim: input ends inside a frame (no closing flag)\n";
+  return 0;
+}
+
+int Run(int argc, char** argv) {
+  std::string strDevice;
+  std::string strScenario;
+  for (int i = 2; i < argc; ++i) {
+    std::string strArg = argv[i];
+    if (strArg == "--device" && i + 1 < argc) {
+      strDevice = argv[++i];
+    } else if (strScenario.empty() && !strArg.empty() && strArg[0] != '-') {
+      strScenario = strArg;
+    } else {
+      return Usage();
+    }
+  }
+  if (strScenario.empty()) return Usage();
+
+  std::vector<ScenarioStep> steps;
+  std::string strError;
+  CScenarioParser parser;
+  if (!parser.ParseFile(strScenario, &steps, &strError)) return Fail(strError);
+
+  CSimPort port;
+  if (strDevice.empty()) {
+    std::string strPortPath;
+    if (!port.CreatePty(&strPortPath, &strError)) return Fail(strError);
+    std::cout << strPortPath << std::endl;
+  } else if (!port.OpenDevice(strDevice, &strError)) {
+    return Fail(strError);
+  }
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  CScenarioPlayer player(port, std::cout);
+  if (!player.Play(steps, g_bStop)) return Fail("writing to the line failed");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  if (argc < 2) return Usage();
+  std::string strCommand = argv[1];
+  if (strCommand == "encode") return Encode(argc, argv);
+  if (strCommand == "decode") return argc == 2 ? Decode() : Usage();
+  if (strCommand == "run") return Run(argc, argv);
+  return Usage();
+}
