@@ -1,0 +1,58 @@
+// What the window services need from a window system. The window table
+// (Platform/Window/Core) keeps the state of this process's windows (queue,
+// geometry, visibility, update region, frame pixels, timers) and asks the
+// backend to mirror it on screen; windows of other programs are reached only
+// through the backend.
+//
+// Two backends: headless (Platform/Window/Headless, the default: in-process,
+// for tests) and X11 (Platform/Window/X11, chosen by a program with
+// UseX11Backend()).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Window/WindowTypes.h"
+
+class IWindowBackend {
+ public:
+  virtual ~IWindowBackend() = default;
+
+  // A new window of this process; NULL when it cannot be made.
+  virtual HWND CreateNativeWindow(const CString& strTitle, const RECT& rcWindow, BOOL bTopmost) = 0;
+  virtual void DestroyNativeWindow(HWND hWnd) = 0;
+  virtual void SetNativeTitle(HWND hWnd, const CString& strTitle) = 0;
+  virtual void SetNativeGeometry(HWND hWnd, const RECT& rcWindow) = 0;
+  virtual void SetNativeVisible(HWND hWnd, BOOL bVisible) = 0;
+  virtual void RaiseNative(HWND hWnd) = 0;
+  // Puts the given rectangles of the window's frame (nWidth x nHeight
+  // pixels, 0x00RRGGBB, stride nWidth) on screen.
+  virtual void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) = 0;
+  // Whether the window can give out a DC (headless tests can refuse it).
+  virtual BOOL CanGetDC(HWND hWnd) = 0;
+  // Every InvalidateRect call on a window of this process, as called.
+  virtual void OnInvalidate(HWND hWnd, const RECT& rc, BOOL bErase) = 0;
+
+  // Top-level windows of other programs, topmost first.
+  virtual std::vector<HWND> ForeignWindows() = 0;
+  virtual BOOL ForeignTitle(HWND hWnd, CString* pstrTitle) = 0;
+  virtual BOOL ForeignProcessId(HWND hWnd, DWORD* pdwProcessId) = 0;
+  virtual BOOL ShowForeign(HWND hWnd, int nCmdShow) = 0;
+  virtual BOOL RaiseForeign(HWND hWnd) = 0;
+  virtual BOOL PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) = 0;
+  // WM_COPYDATA to another program: FALSE (error 258) when no answer came
+  // within dwTimeout milliseconds of the kernel clock.
+  virtual BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data,
+                                   DWORD dwTimeout, LRESULT* plResult) = 0;
+
+  // A message box; NULL result means the backend shows it with windows of
+  // its own through the window table (X11), see Platform/Window/Mfc.
+  virtual BOOL AnswerMessageBox(HWND hOwner, const CString& strText, const CString& strCaption, UINT uType,
+                                int* pnAnswer) = 0;
+};
+
+// The backend in use; the headless one unless a program chose another.
+IWindowBackend& WindowBackend();
+// Replaces the backend; only before the first window exists.
+void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend);

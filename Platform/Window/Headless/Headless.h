@@ -1,0 +1,58 @@
+// The headless window backend's test interface. Windows of this process
+// behave as under X11 but show nowhere; windows of "other programs" are
+// registered by the test by title and process id and record what they are
+// sent; message boxes are recorded and answered by the test; every
+// InvalidateRect call is recorded in order. Time is the kernel clock
+// (Platform/Kernel/Clock.h): freeze it with SetClockScale(0), move it with
+// AdvanceClock, then pump the messages.
+#pragma once
+
+#include <vector>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Window/WindowTypes.h"
+
+struct InvalidationRecord {
+  RECT rc;
+  BOOL bErase;
+};
+
+struct ForeignMessageRecord {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  BOOL bSent;        // sent (WM_COPYDATA), not posted
+  ULONG_PTR dwData;  // of a WM_COPYDATA
+  DWORD cbData;
+};
+
+struct MessageBoxRecord {
+  CString strText;
+  CString strCaption;
+  UINT uType;
+};
+
+// Every InvalidateRect call on the window since it was made or cleared.
+std::vector<InvalidationRecord> HeadlessInvalidations(HWND hWnd);
+void HeadlessClearInvalidations(HWND hWnd);
+// Makes GetDC of the window fail (NULL) until switched back.
+void HeadlessFailGetDC(HWND hWnd, BOOL bFail);
+
+// A top-level window of another program.
+HWND HeadlessAddForeignWindow(LPCTSTR lpszTitle, DWORD dwProcessId);
+void HeadlessRemoveForeignWindow(HWND hWnd);
+std::vector<ForeignMessageRecord> HeadlessForeignMessages(HWND hWnd);
+void HeadlessClearForeignMessages(HWND hWnd);
+// A hung program: WM_COPYDATA sent to it times out (FALSE, error 258).
+void HeadlessSetForeignHung(HWND hWnd, BOOL bHung);
+// ShowWindow/BringWindowToTop calls made on the foreign window.
+int HeadlessForeignShowCount(HWND hWnd);
+int HeadlessForeignRaiseCount(HWND hWnd);
+
+// Message boxes shown so far; each is answered by the next queued answer,
+// or IDOK (IDYES for a yes/no box) when none is queued.
+std::vector<MessageBoxRecord> HeadlessMessageBoxes();
+void HeadlessQueueMessageBoxAnswer(int nAnswer);
+
+// Forgets foreign windows, records and answers (between tests).
+void HeadlessReset();

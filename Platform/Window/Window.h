@@ -1,0 +1,93 @@
+// The window services: windows of this process and of others, messages,
+// timers, painting. A window belongs to the thread that created it; its
+// messages are dispatched by that thread's message loop. PostMessage,
+// InvalidateRect, SetTimer and KillTimer work from any thread; the other
+// operations on own windows are meant for the owning thread.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Window/WindowTypes.h"
+
+// The procedure of one window (a CWnd, or a plain window of a tool).
+using WindowProcedure = std::function<LRESULT(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)>;
+
+// Creates a top-level window of the calling thread at rcWindow, hidden
+// unless dwStyle holds WS_VISIBLE; WS_EX_TOPMOST keeps it above others.
+// NULL when the backend cannot make it.
+HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
+                          WindowProcedure procedure);
+// Sends WM_DESTROY, then the window, its timers and its queued messages are gone.
+BOOL DestroyWindow(HWND hWnd);
+BOOL IsWindow(HWND hWnd);
+// TRUE for windows of this process.
+BOOL IsOwnWindow(HWND hWnd);
+
+// Returns whether the window was visible before.
+BOOL ShowWindow(HWND hWnd, int nCmdShow);
+BOOL IsWindowVisible(HWND hWnd);
+BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint);
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags);
+BOOL BringWindowToTop(HWND hWnd);
+BOOL SetForegroundWindow(HWND hWnd);
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
+BOOL SetWindowText(HWND hWnd, LPCTSTR lpString);
+int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount);
+BOOL IsWindowTopmost(HWND hWnd);
+
+// Painting. A NULL rectangle is the whole client area. WM_PAINT is made by
+// the message loop while a visible window has an update region.
+BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
+BOOL ValidateRect(HWND hWnd, LPCRECT lpRect);
+BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
+// Paints the window at once when it has an update region. On another
+// thread than the window's it only wakes that thread's loop, so that a
+// worker never waits for the GUI thread.
+BOOL UpdateWindow(HWND hWnd);
+// The paint DC is clipped to the update region; WM_ERASEBKGND is sent from
+// BeginPaint when an invalidation asked for erasing.
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+// A DC on the whole client area; what is drawn shows when it is released.
+HDC GetDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
+// The frame pixels of an own window (what was last painted), for tests and
+// screenshots; FALSE for other windows.
+BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);
+
+// Messages.
+BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// To a window of another program only WM_COPYDATA can be sent; its answer
+// is waited for at most SendMessageTimeoutMs() (else 0, error 258).
+LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int nExitCode);
+BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
+BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
+BOOL TranslateMessage(const MSG* lpMsg);
+LRESULT DispatchMessage(const MSG* lpMsg);
+// The default handling of a message no handler took.
+LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// The same id for the same name (case-insensitive) in this process, from 0xC000.
+UINT RegisterWindowMessage(LPCTSTR lpString);
+// Milliseconds of the kernel clock the sender of a cross-program
+// WM_COPYDATA waits for its answer (default 1000).
+DWORD SendMessageTimeoutMs();
+void SetSendMessageTimeoutMs(DWORD dwMilliseconds);
+
+// Timers: WM_TIMER (wParam = id) every nElapse ms until killed.
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void* lpTimerFunc);
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
+BOOL IsTimerRunning(HWND hWnd, UINT_PTR uIDEvent);
+
+// Windows of every program: by exact title (the class name is ignored),
+// all top-level windows (own ones first, then the others topmost first),
+// and the owning process and thread.
+HWND FindWindow(LPCTSTR lpClassName, LPCTSTR lpWindowName);
+BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
+DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
+
+// Message box with the platform's result codes (IDOK, IDYES, ...).
+int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);

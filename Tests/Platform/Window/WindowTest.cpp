@@ -1,0 +1,274 @@
+// The window table and the message loop on the headless backend.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Kernel/Clock.h"
+#include "Platform/Kernel/Process.h"
+#include "Platform/Window/Headless/Headless.h"
+#include "Platform/Window/Mfc/WindowDC.h"
+#include "Platform/Window/Mfc/Wnd.h"
+#include "Platform/Window/Window.h"
+
+namespace {
+
+// A window that records the messages it gets and paints itself red.
+class CRecordingWnd : public CWnd {
+ public:
+  BOOL Create(LPCTSTR lpszTitle, const CRect& rc) { return CreateEx(0, nullptr, lpszTitle, WS_POPUP | WS_VISIBLE, rc, nullptr, 0); }
+  std::vector<MSG> m_received;
+  std::vector<UINT_PTR> m_timers;
+  std::vector<RECT> m_paints;
+  BOOL m_bEraseAnswer = TRUE;
+  COLORREF m_clrPaint = RGB(255, 0, 0);
+  int m_nErases = 0;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    m_paints.push_back(dc.m_ps.rcPaint);
+    CRect rc;
+    GetClientRect(&rc);
+    if (dc.GetSafeHdc() != nullptr) dc.FillSolidRect(&rc, m_clrPaint);
+  }
+  afx_msg BOOL OnEraseBkgnd(CDC*) {
+    ++m_nErases;
+    return m_bEraseAnswer;
+  }
+  afx_msg void OnTimer(UINT_PTR nIDEvent) { m_timers.push_back(nIDEvent); }
+  afx_msg LRESULT OnUser(WPARAM wParam, LPARAM lParam) {
+    m_received.push_back(MSG{m_hWnd, WM_USER, wParam, lParam, 0, POINT{0, 0}});
+    return static_cast<LRESULT>(wParam) + 1;
+  }
+};
+
+BEGIN_MESSAGE_MAP(CRecordingWnd, CWnd)
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+  ON_WM_TIMER()
+  ON_MESSAGE(WM_USER, OnUser)
+END_MESSAGE_MAP()
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessReset();
+    SetClockScale(0.0);
+    ASSERT_TRUE(m_wnd.Create(L"WindowTest", CRect(0, 0, 100, 50)));
+    AfxPumpWaitingMessages();
+    m_wnd.m_paints.clear();
+    m_wnd.m_nErases = 0;
+    HeadlessClearInvalidations(m_wnd.m_hWnd);
+  }
+  void TearDown() override { SetClockScale(1.0); }
+  CRecordingWnd m_wnd;
+};
+
+TEST_F(WindowTest, InvalidationsAreRecordedInOrderAndPaintedOnce) {
+  CRect rcA(0, 0, 10, 10);
+  CRect rcB(20, 0, 40, 48);
+  m_wnd.InvalidateRect(&rcA, FALSE);
+  m_wnd.InvalidateRect(&rcB, TRUE);
+  m_wnd.InvalidateRect(nullptr, FALSE);
+
+  std::vector<InvalidationRecord> record = HeadlessInvalidations(m_wnd.m_hWnd);
+  ASSERT_EQ(record.size(), 3u);
+  EXPECT_EQ(CRect(record[0].rc), rcA);
+  EXPECT_FALSE(record[0].bErase);
+  EXPECT_EQ(CRect(record[1].rc), rcB);
+  EXPECT_TRUE(record[1].bErase);
+  EXPECT_EQ(CRect(record[2].rc), CRect(0, 0, 100, 50));
+
+  AfxPumpWaitingMessages();
+  ASSERT_EQ(m_wnd.m_paints.size(), 1u);
+  EXPECT_EQ(CRect(m_wnd.m_paints[0]), CRect(0, 0, 100, 50));
+  EXPECT_EQ(m_wnd.m_nErases, 1);
+
+  std::vector<DWORD> frame;
+  int nWidth = 0;
+  int nHeight = 0;
+  ASSERT_TRUE(GetWindowFrame(m_wnd.m_hWnd, &frame, &nWidth, &nHeight));
+  EXPECT_EQ(nWidth, 100);
+  EXPECT_EQ(frame[static_cast<size_t>(49 * 100 + 99)], 0x00FF0000u);
+}
+
+TEST_F(WindowTest, PaintIsClippedToTheUpdateRegion) {
+  CRect rc(10, 10, 20, 20);
+  m_wnd.m_clrPaint = RGB(0, 255, 0);
+  m_wnd.InvalidateRect(&rc, FALSE);
+  AfxPumpWaitingMessages();
+  std::vector<DWORD> frame;
+  GetWindowFrame(m_wnd.m_hWnd, &frame, nullptr, nullptr);
+  EXPECT_EQ(frame[static_cast<size_t>(15 * 100 + 15)], 0x0000FF00u);
+  EXPECT_EQ(frame[static_cast<size_t>(30 * 100 + 30)], 0x00FF0000u);
+}
+
+TEST_F(WindowTest, HiddenWindowIsNotPaintedUntilShown) {
+  m_wnd.ShowWindow(SW_HIDE);
+  m_wnd.Invalidate(FALSE);
+  AfxPumpWaitingMessages();
+  EXPECT_TRUE(m_wnd.m_paints.empty());
+  m_wnd.ShowWindow(SW_SHOW);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_paints.size(), 1u);
+}
+
+TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnItsOwnThread) {
+  m_wnd.InvalidateRect(nullptr, FALSE);
+  m_wnd.UpdateWindow();
+  EXPECT_EQ(m_wnd.m_paints.size(), 1u);
+  // From another thread it only wakes the loop: nothing is painted there.
+  m_wnd.InvalidateRect(nullptr, FALSE);
+  std::thread([&] { ::UpdateWindow(m_wnd.m_hWnd); }).join();
+  EXPECT_EQ(m_wnd.m_paints.size(), 1u);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_paints.size(), 2u);
+}
+
+TEST_F(WindowTest, GetDCGivesTheFrameAndCanBeMadeToFail) {
+  CDC* pDC = m_wnd.GetDC();
+  ASSERT_NE(pDC, nullptr);
+  pDC->FillSolidRect(0, 0, 1, 1, RGB(0, 0, 255));
+  EXPECT_EQ(m_wnd.ReleaseDC(pDC), 1);
+  std::vector<DWORD> frame;
+  GetWindowFrame(m_wnd.m_hWnd, &frame, nullptr, nullptr);
+  EXPECT_EQ(frame[0], 0x000000FFu);
+
+  HeadlessFailGetDC(m_wnd.m_hWnd, TRUE);
+  EXPECT_EQ(m_wnd.GetDC(), nullptr);
+  EXPECT_EQ(m_wnd.ReleaseDC(nullptr), 0);
+}
+
+TEST_F(WindowTest, TimersFireOnTheDrivenClockAndKilledOnesStayQuiet) {
+  m_wnd.SetTimer(100, 5000);
+  m_wnd.SetTimer(104, 20000);
+  AdvanceClock(4999);
+  AfxPumpWaitingMessages();
+  EXPECT_TRUE(m_wnd.m_timers.empty());
+  AdvanceClock(1);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_timers, std::vector<UINT_PTR>({100}));
+  // Restarting counts from now; a long jump gives one WM_TIMER, not many.
+  m_wnd.SetTimer(100, 5000);
+  AdvanceClock(16000);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_timers, std::vector<UINT_PTR>({100, 100, 104}));
+  AdvanceClock(4000);
+  m_wnd.KillTimer(100);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_timers, std::vector<UINT_PTR>({100, 100, 104}));
+  AdvanceClock(60000);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_timers, std::vector<UINT_PTR>({100, 100, 104, 104}));
+  EXPECT_FALSE(m_wnd.KillTimer(100));
+}
+
+TEST_F(WindowTest, MessagesPostedFromManyThreadsArriveInEachSendersOrder) {
+  std::vector<std::thread> senders;
+  for (int nSender = 0; nSender < 4; ++nSender) {
+    senders.emplace_back([&, nSender] {
+      for (int i = 0; i < 100; ++i) m_wnd.PostMessage(WM_USER, static_cast<WPARAM>(nSender), i);
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  AfxPumpWaitingMessages();
+  ASSERT_EQ(m_wnd.m_received.size(), 400u);
+  std::vector<LPARAM> last(4, -1);
+  for (const MSG& msg : m_wnd.m_received) {
+    EXPECT_EQ(msg.lParam, last[msg.wParam] + 1);
+    last[msg.wParam] = msg.lParam;
+  }
+}
+
+TEST_F(WindowTest, SendMessageFromAnotherThreadWaitsForTheAnswer) {
+  LRESULT lResult = 0;
+  std::thread sender([&] { lResult = ::SendMessage(m_wnd.m_hWnd, WM_USER, 41, 0); });
+  while (m_wnd.m_received.empty()) AfxPumpWaitingMessages();
+  sender.join();
+  EXPECT_EQ(lResult, 42);
+  EXPECT_EQ(m_wnd.SendMessage(WM_USER, 1, 0), 2);
+}
+
+TEST_F(WindowTest, ForeignWindowsAreFoundByTitleAndRecordWhatTheyGet) {
+  HWND hManager = HeadlessAddForeignWindow(L"TavProcMgr", 4242);
+  HWND hMain = HeadlessAddForeignWindow(L"Pamu", 4242);
+  EXPECT_EQ(FindWindow(nullptr, L"TavProcMgr"), hManager);
+  EXPECT_EQ(FindWindow(nullptr, L"WindowTest"), m_wnd.m_hWnd);
+  EXPECT_EQ(FindWindow(nullptr, L"nobody"), nullptr);
+
+  EXPECT_TRUE(PostMessage(hManager, 1437, 1, -1));
+  COPYDATASTRUCT data{1325, 0, nullptr};
+  EXPECT_EQ(SendMessage(hMain, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+  HeadlessSetForeignHung(hMain, TRUE);
+  EXPECT_EQ(SendMessage(hMain, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(WAIT_TIMEOUT));
+
+  std::vector<ForeignMessageRecord> posted = HeadlessForeignMessages(hManager);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].message, 1437u);
+  EXPECT_EQ(posted[0].lParam, -1);
+  std::vector<ForeignMessageRecord> sent = HeadlessForeignMessages(hMain);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_TRUE(sent[0].bSent);
+  EXPECT_EQ(sent[0].dwData, 1325u);
+
+  DWORD dwProcessId = 0;
+  GetWindowThreadProcessId(hMain, &dwProcessId);
+  EXPECT_EQ(dwProcessId, 4242u);
+  GetWindowThreadProcessId(m_wnd.m_hWnd, &dwProcessId);
+  EXPECT_EQ(dwProcessId, GetCurrentProcessId());
+}
+
+TEST_F(WindowTest, EnumerationStopsWhenTheCallbackSaysSo) {
+  HeadlessAddForeignWindow(L"one", 1);
+  HeadlessAddForeignWindow(L"two", 2);
+  static std::vector<HWND> seen;
+  seen.clear();
+  EnumWindows([](HWND hWnd, LPARAM) -> BOOL {
+    seen.push_back(hWnd);
+    return seen.size() < 2;
+  }, 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], m_wnd.m_hWnd);
+  EXPECT_EQ(seen[1], FindWindow(nullptr, L"two"));
+}
+
+TEST_F(WindowTest, DestroyedWindowDropsItsMessagesAndTimers) {
+  m_wnd.SetTimer(1, 10);
+  m_wnd.PostMessage(WM_USER, 0, 0);
+  HWND hWnd = m_wnd.m_hWnd;
+  EXPECT_TRUE(m_wnd.DestroyWindow());
+  EXPECT_EQ(m_wnd.m_hWnd, nullptr);
+  EXPECT_FALSE(IsWindow(hWnd));
+  AdvanceClock(100);
+  AfxPumpWaitingMessages();
+  EXPECT_TRUE(m_wnd.m_received.empty());
+  EXPECT_TRUE(m_wnd.m_timers.empty());
+  EXPECT_FALSE(PostMessage(hWnd, WM_USER, 0, 0));
+  EXPECT_FALSE(InvalidateRect(hWnd, nullptr, FALSE));
+}
+
+TEST(RegisteredMessageTest, SameNameSameIdAcrossCase) {
+  UINT nProgress = RegisterWindowMessage(L"WM_FW_DNLD_PROGRESS");
+  EXPECT_GE(nProgress, 0xC000u);
+  EXPECT_EQ(RegisterWindowMessage(L"wm_fw_dnld_progress"), nProgress);
+  EXPECT_NE(RegisterWindowMessage(L"WM_FW_DNLD_MESSAGE"), nProgress);
+  EXPECT_EQ(RegisterWindowMessage(L""), 0u);
+}
+
+TEST(MessageBoxTest, HeadlessBoxesAreRecordedAndAnswered) {
+  HeadlessReset();
+  HeadlessQueueMessageBoxAnswer(IDNO);
+  EXPECT_EQ(MessageBox(nullptr, L"업데이트 하시겠습니까?", L"VORN", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBox(nullptr, L"done", L"VORN", MB_YESNO), IDYES);
+  EXPECT_EQ(MessageBox(nullptr, L"done", nullptr, MB_OK), IDOK);
+  std::vector<MessageBoxRecord> boxes = HeadlessMessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].strText, CString(L"업데이트 하시겠습니까?"));
+  EXPECT_EQ(boxes[0].uType, static_cast<UINT>(MB_YESNO));
+}
+
+}  // namespace
