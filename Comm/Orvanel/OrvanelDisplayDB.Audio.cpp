@@ -1,5 +1,6 @@
 // Audio mode, disc slots, sound settings, clock setting, play states and
 // tuner.
+#include "Comm/Orvanel/DigitText.h"
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
 #include "Platform/Core/Trace.h"
 
@@ -9,12 +10,10 @@ BOOL IsDeckCode(int nSource, int nFirst) { return nSource >= nFirst && nSource <
 
 int Bit(BYTE by, int nBit) { return (by >> nBit) & 1; }
 
-// The play time text of the play-state messages: the two BCD bytes as hex
-// digits, so a byte that is not BCD shows its hex digits.
-CString PlayTime(const BYTE* p) {
-  CString str;
-  str.Format(L"%02X%02X", p[1], p[2]);
-  return str;
+// The play time text of the play-state messages: "%02X%02X" of the two BCD
+// bytes, so a byte that is not BCD shows its hex digits.
+void SetPlayTime(const BYTE* p, CString& str) {
+  CDigitText().Hex(p[1] >> 4).Hex(p[1]).Hex(p[2] >> 4).Hex(p[2]).AssignTo(str);
 }
 
 }  // namespace
@@ -200,7 +199,7 @@ BOOL COrvanelDisplayDB::OnRecv3029(const BYTE* p) {
   const int nHour = (p[0] >> 2) & 0x1F;
   const int nMinute = (p[0] & 0x03) * 16 + (p[1] >> 4);
   rec.m_nClockEdit = p[1] & 0x0F;
-  rec.m_strClock.Format(L"%02d%02d", nHour, nMinute);
+  CDigitText().TwoDigits(nHour).TwoDigits(nMinute).AssignTo(rec.m_strClock);
   if (m_pSink != nullptr) {
     m_pSink->OnClockData(&rec);
   }
@@ -212,7 +211,7 @@ BOOL COrvanelDisplayDB::OnRecv3111(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  rec.m_strTimeDisc = PlayTime(p);
+  SetPlayTime(p, rec.m_strTimeDisc);
   rec.m_wDiscTrack = p[7];
   rec.m_nDiscPlayMode = p[4];
   if (m_pSink != nullptr) {
@@ -226,7 +225,7 @@ BOOL COrvanelDisplayDB::OnRecv3104(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  rec.m_strTimeUsb = PlayTime(p);
+  SetPlayTime(p, rec.m_strTimeUsb);
   rec.m_wUsbFile = p[7];
   rec.m_nUsbState = p[5];
   rec.m_nUsbPlayMode = p[4];
@@ -241,7 +240,7 @@ BOOL COrvanelDisplayDB::OnRecv3103(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  rec.m_strTimeIpod = PlayTime(p);
+  SetPlayTime(p, rec.m_strTimeIpod);
   rec.m_wIpodFile = p[7];
   rec.m_nIpodState = p[5];
   rec.m_nIpodPlayMode = p[4];

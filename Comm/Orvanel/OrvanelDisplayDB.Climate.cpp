@@ -2,6 +2,7 @@
 // conversions.
 #include <cmath>
 
+#include "Comm/Orvanel/DigitText.h"
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
 
 double ConvertSetTemp(int nUnit, BYTE byCelsiusCode, BYTE byFahrenheitCode) {
@@ -103,7 +104,9 @@ BOOL COrvanelDisplayDB::OnRecv3502(const BYTE* p) {
     return FALSE;
   }
   ClimateData& rec = g_dbClimateData;
-  rec.m_strClock.Format(L"%d%d:%d%d", p[0] >> 4, p[0] & 0x0F, p[1] >> 4, p[1] & 0x0F);
+  // "%d%d:%d%d" of the four nibbles: a nibble above 9 gives two digits.
+  CDigitText().Decimal(p[0] >> 4).Decimal(p[0] & 0x0F).Char(L':').Decimal(p[1] >> 4).Decimal(p[1] & 0x0F).AssignTo(
+      rec.m_strClock);
   if (m_pSink != nullptr) {
     m_pSink->OnClimateClockData(&rec);
   }

@@ -64,8 +64,9 @@ BOOL COrvanelDisplayDB::OnMessage(WORD wId, const BYTE* pPayload, int nLength) {
   return TRUE;
 }
 
-CString COrvanelDisplayDB::PhoneName() {
-  return g_dbAudioData.m_nListCount != 0 ? g_dbAudioData.m_strListItems[0] : CString();
+const CString& COrvanelDisplayDB::PhoneName() {
+  static const CString strNone;
+  return g_dbAudioData.m_nListCount != 0 ? g_dbAudioData.m_strListItems[0] : strNone;
 }
 
 BOOL COrvanelDisplayDB::OnRecv2000(const BYTE*) { return TRUE; }

@@ -99,7 +99,7 @@ class COrvanelDisplayDB : public IVehicleMessageSink {
   BOOL OnRecv3502(const BYTE* pPayload);
 
   // The phone name of the status and phone texts: the first list entry.
-  static CString PhoneName();
+  static const CString& PhoneName();
   void AddTextByte(BYTE by);
 
   IDisplayDBSink* m_pSink;

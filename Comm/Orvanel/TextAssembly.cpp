@@ -1,7 +1,6 @@
 #include "Comm/Orvanel/TextAssembly.h"
 
 #include <cstring>
-#include <string>
 
 #include "Platform/Core/CodePage.h"
 #include "Platform/Core/Trace.h"
@@ -24,12 +23,14 @@ BOOL HasTextValue(WORD wSubId) { return wSubId == 0x9045 || wSubId == 0x9145 || 
 
 }  // namespace
 
-CTextAssembly::CTextAssembly() { Reset(); }
+CTextAssembly::CTextAssembly() : m_abyData{} { Reset(); }
 
 void CTextAssembly::Reset() {
   m_byLength = 0;
   m_byCount = 0;
-  std::memset(m_abyData, 0, sizeof(m_abyData));
+  // A one-byte count reaches only the first 256 bytes; the rest stays as the
+  // constructor cleared it.
+  std::memset(m_abyData, 0, kWritableSize);
 }
 
 void CTextAssembly::Start(BYTE byLength) {
@@ -49,60 +50,63 @@ BYTE CTextAssembly::ByteAt(int nPos) const { return nPos >= 0 && nPos < kBufferS
 
 WORD CTextAssembly::WordAt(int nPos) const { return static_cast<WORD>(ByteAt(nPos) | (ByteAt(nPos + 1) << 8)); }
 
-CString CTextAssembly::Utf16TextAt(int nPos, int nBytes) const {
-  std::wstring str;
-  for (int i = 0; i < nBytes; i += 2) {
+void CTextAssembly::Utf16TextAt(int nPos, int nBytes, CString& strText) const {
+  // A text of at most 255 bytes has at most 128 characters. wchar_t holds a
+  // whole code point here: surrogate pairs are joined, and a lone surrogate
+  // is marked as unreadable.
+  TCHAR szText[kMaxTextBytes / 2 + 2];
+  int nChars = 0;
+  unsigned uPendingHigh = 0;
+  for (int i = 0; i < nBytes && i < kMaxTextBytes; i += 2) {
     // An odd last byte forms a character with a high byte of 0.
     const unsigned uHigh = i + 1 < nBytes ? ByteAt(nPos + i + 1) : 0;
     const unsigned uUnit = ByteAt(nPos + i) | (uHigh << 8);
     if (uUnit == 0) {
       break;
     }
-    str.push_back(static_cast<TCHAR>(uUnit));
-  }
-  // wchar_t holds a whole code point here: join the surrogate pairs, and
-  // mark a lone surrogate as unreadable.
-  std::wstring strOut;
-  for (size_t i = 0; i < str.size(); ++i) {
-    const unsigned uUnit = static_cast<unsigned>(str[i]);
-    if (IsHighSurrogate(uUnit) && i + 1 < str.size() && IsLowSurrogate(static_cast<unsigned>(str[i + 1]))) {
-      const unsigned uLow = static_cast<unsigned>(str[++i]);
-      strOut.push_back(static_cast<TCHAR>(0x10000 + ((uUnit - 0xD800) << 10) + (uLow - 0xDC00)));
-    } else if (IsHighSurrogate(uUnit) || IsLowSurrogate(uUnit)) {
-      strOut.push_back(kReplacement);
+    if (uPendingHigh != 0) {
+      if (IsLowSurrogate(uUnit)) {
+        szText[nChars++] = static_cast<TCHAR>(0x10000 + ((uPendingHigh - 0xD800) << 10) + (uUnit - 0xDC00));
+        uPendingHigh = 0;
+        continue;
+      }
+      szText[nChars++] = kReplacement;
+      uPendingHigh = 0;
+    }
+    if (IsHighSurrogate(uUnit)) {
+      uPendingHigh = uUnit;
     } else {
-      strOut.push_back(static_cast<TCHAR>(uUnit));
+      szText[nChars++] = IsLowSurrogate(uUnit) ? kReplacement : static_cast<TCHAR>(uUnit);
     }
   }
-  return CString(strOut);
+  if (uPendingHigh != 0) {
+    szText[nChars++] = kReplacement;
+  }
+  szText[nChars] = L'\0';
+  strText = szText;
 }
 
-CString CTextAssembly::AnsiTextAt(int nPos, int nBytes) const {
-  std::string bytes;
-  for (int i = 0; i < nBytes; ++i) {
-    const BYTE by = ByteAt(nPos + i);
+void CTextAssembly::AnsiTextAt(int nPos, int nBytes, CString& strText) const {
+  char szBytes[kMaxTextBytes + 1];
+  int nLength = 0;
+  while (nLength < nBytes && nLength < kMaxTextBytes) {
+    const BYTE by = ByteAt(nPos + nLength);
     if (by == 0) {
       break;
     }
-    bytes.push_back(static_cast<char>(by));
+    szBytes[nLength++] = static_cast<char>(by);
   }
-  if (bytes.empty()) {
-    return CString();
-  }
-  const int nLength = static_cast<int>(bytes.size());
-  const int nChars = MultiByteToWideChar(CP_ACP, 0, bytes.data(), nLength, nullptr, 0);
-  if (nChars <= 0) {
-    return CString();
-  }
-  std::wstring str(static_cast<size_t>(nChars), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), nLength, &str[0], nChars);
-  return CString(str);
+  // Every byte gives at most one character.
+  TCHAR szText[kMaxTextBytes + 1];
+  const int nChars = nLength > 0 ? MultiByteToWideChar(CP_ACP, 0, szBytes, nLength, szText, kMaxTextBytes) : 0;
+  szText[nChars > 0 ? nChars : 0] = L'\0';
+  strText = szText;
 }
 
 void CTextAssembly::ParseList(int nPos, int nEntries, int nWidth, AudioData* pRec) const {
   const int nStored = nEntries < AudioData::kListItemCount ? nEntries : AudioData::kListItemCount;
   for (int i = 0; i < nStored; ++i) {
-    pRec->m_strListItems[i] = Utf16TextAt(nPos + i * nWidth, nWidth);
+    Utf16TextAt(nPos + i * nWidth, nWidth, pRec->m_strListItems[i]);
   }
   pRec->m_nListCount = nStored;
 }
@@ -119,9 +123,9 @@ void CTextAssembly::ParseTwoLines(WORD wSubId, AudioData* pRec) const {
   const int nLength1 = ByteAt(nPos + 1);
   nPos += 2;
   if (byType1 == 0x10 || byType1 == 0x11) {
-    pRec->m_strTextLines[1] = Utf16TextAt(nPos, nLength1);
+    Utf16TextAt(nPos, nLength1, pRec->m_strTextLines[1]);
   } else if (byType1 == 0x00) {
-    pRec->m_strTextLines[1] = AnsiTextAt(nPos, nLength1);
+    AnsiTextAt(nPos, nLength1, pRec->m_strTextLines[1]);
   }
   // A first text of an unknown type is skipped by its length, so that the
   // second text is still found where the module put it.
@@ -131,9 +135,9 @@ void CTextAssembly::ParseTwoLines(WORD wSubId, AudioData* pRec) const {
   const int nLength2 = ByteAt(nPos + 1);
   nPos += 2;
   if (byType2 == 0x50 || byType2 == 0x51) {
-    pRec->m_strTextLines[0] = Utf16TextAt(nPos, nLength2);
+    Utf16TextAt(nPos, nLength2, pRec->m_strTextLines[0]);
   } else if (byType2 == 0x40) {
-    pRec->m_strTextLines[0] = AnsiTextAt(nPos, nLength2);
+    AnsiTextAt(nPos, nLength2, pRec->m_strTextLines[0]);
   }
 }
 
@@ -159,10 +163,10 @@ void CTextAssembly::Parse(int /*nLength*/, AudioData* pRec) const {
       const BYTE byType = ByteAt(2);
       const int nLength = ByteAt(3);
       if (byType == 0x00) {
-        pRec->m_strListItems[0] = AnsiTextAt(4, nLength);
+        AnsiTextAt(4, nLength, pRec->m_strListItems[0]);
         pRec->m_nListCount = 1;
       } else if (byType == 0x01 || byType == 0x11) {
-        pRec->m_strListItems[0] = Utf16TextAt(4, nLength);
+        Utf16TextAt(4, nLength, pRec->m_strListItems[0]);
         pRec->m_nListCount = 1;
       }
       break;

@@ -9,6 +9,9 @@
 class CTextAssembly {
  public:
   static constexpr int kBufferSize = 1024;
+  // The most a text can hold: its length is one byte.
+  static constexpr int kMaxTextBytes = 255;
+  static constexpr int kWritableSize = 256;
 
   CTextAssembly();
 
@@ -31,8 +34,8 @@ class CTextAssembly {
  private:
   BYTE ByteAt(int nPos) const;
   WORD WordAt(int nPos) const;
-  CString Utf16TextAt(int nPos, int nBytes) const;
-  CString AnsiTextAt(int nPos, int nBytes) const;
+  void Utf16TextAt(int nPos, int nBytes, CString& strText) const;
+  void AnsiTextAt(int nPos, int nBytes, CString& strText) const;
   // Stores up to eight entries of nWidth bytes from nPos as UTF-16LE texts.
   void ParseList(int nPos, int nEntries, int nWidth, AudioData* pRec) const;
   void ParseTwoLines(WORD wSubId, AudioData* pRec) const;
