@@ -1,0 +1,83 @@
+// The layout rectangles of the screen: constant globals, each built from a
+// top-left point and a size, shared by painting, invalidation and the main
+// window's touch areas. Arrays of digit cells have cell 0 rightmost unless
+// noted.
+#pragma once
+
+#include "Platform/Core/AtlTypes.h"
+
+// Touch areas and the popup frame.
+extern const CRect g_rcAutoReturnButton;
+extern const CRect g_rcBarHideButton;
+extern const CRect g_rcClimateArea;
+extern const CRect g_rcPopupFrame;
+extern const CRect g_rcNoticeButton;
+extern const CRect g_rcQuestionYes;
+extern const CRect g_rcQuestionNo;
+
+// Full-screen audio pages.
+extern const CRect g_rcAudioOffArea;    // the page centre
+extern const CRect g_rcBigClock[6];     // hour digits, colon, minute digits, AM/PM (left to right)
+extern const CRect g_rcSmallClock[6];   // the same, small (left to right)
+extern const CRect g_rcSmallClockArea;
+extern const CRect g_rcDiscSlots[6];    // left to right
+extern const CRect g_rcSourceTitle;
+extern const CRect g_rcSetupLabel;
+extern const CRect g_rcBluetoothIcon;
+extern const CRect g_rcPhoneIcon;
+extern const CRect g_rcAuxLabel;
+extern const CRect g_rcUsbLabel;
+extern const CRect g_rcIpodLabel;
+extern const CRect g_rcBsm;
+extern const CRect g_rcStereo;
+extern const CRect g_rcFrequency;
+extern const CRect g_rcPreset;
+extern const CRect g_rcPlayMode;
+extern const CRect g_rcTrackText;
+extern const CRect g_rcPlayTime;
+extern const CRect g_rcMediaKindIcon;
+extern const CRect g_rcMediaLine1;
+extern const CRect g_rcMediaLine2;
+extern const CRect g_rcFileCounter;
+extern const CRect g_rcPanel;
+extern const CRect g_rcMessageLine1;
+extern const CRect g_rcMessageLine2;
+extern const CRect g_rcPanelText;
+extern const CRect g_rcVolumePopup;
+extern const CRect g_rcVolumeText;
+
+// Audio bar.
+extern const CRect g_rcAudioBar;
+extern const CRect g_rcBarSourcePlate;
+extern const CRect g_rcBarText;
+extern const CRect g_rcBarPreset;
+extern const CRect g_rcBarBandUnit;
+extern const CRect g_rcBarAmDigits[4];
+extern const CRect g_rcBarFmDigits[5];  // cell 1 is the decimal point
+extern const CRect g_rcBarTrackLabel;
+extern const CRect g_rcBarTrackDigits[2];
+extern const CRect g_rcBarTimeDigits[5];  // cell 2 is the colon
+extern const CRect g_rcBarMediaText;
+extern const CRect g_rcBarFileNumber;
+extern const CRect g_rcBarVolumeLabel;
+extern const CRect g_rcBarVolumeDigits[2];  // left to right
+extern const CRect g_rcBarMaxLabel;
+extern const CRect g_rcBarBluetoothIcon;
+extern const CRect g_rcBarPhoneIcon;
+
+// Climate overlays.
+extern const CRect g_rcVoltDigits[4];         // left to right
+extern const CRect g_rcFahrenheitMark;
+extern const CRect g_rcOutsideTempDigits[3];  // left to right
+extern const CRect g_rcSetTempArea;
+extern const CRect g_rcSetTempDigits[4];
+extern const CRect g_rcFanGauge;
+extern const CRect g_rcAirflowIcon;
+extern const CRect g_rcAutoAc;
+extern const CRect g_rcBarFahrenheitMark;
+extern const CRect g_rcBarOutsideTempDigits[3];  // left to right
+extern const CRect g_rcBarSetTempArea;
+extern const CRect g_rcBarSetTempDigits[4];
+extern const CRect g_rcBarFanGauge;
+extern const CRect g_rcBarAirflowIcon;
+extern const CRect g_rcBarAutoAc;

@@ -1,0 +1,337 @@
+#include "Screens/OrvanelDrawMainV2.h"
+
+#include "Platform/Core/Trace.h"
+#include "Screens/LayoutRects.h"
+
+using Self = COrvanelDrawMainV2;
+
+COrvanelDrawMainV2::COrvanelDrawMainV2()
+    : m_pWnd(nullptr),
+      m_pDC(nullptr),
+      m_cx(800),
+      m_cy(480),
+      m_nContentMode(CONTENT_OFF),
+      m_nAutoReturnIndex(0),
+      m_timeClock(CTime::GetCurrentTime()),
+      m_pAudioData(nullptr),
+      m_pClimateData(nullptr),
+      m_pModuleInfo(nullptr),
+      m_pSystemEventData(nullptr),
+      m_nLayout(LAYOUT_FULL),
+      m_bShowUpdateNotice(FALSE),
+      m_bShowUpdateQuestion(FALSE) {}
+
+COrvanelDrawMainV2::~COrvanelDrawMainV2() {
+  // The memory pictures go first; the bitmaps follow as members, in the
+  // reverse of their declaration.
+  m_cacheClimateBar.Release();
+  m_cacheAudioBar.Release();
+  m_cacheFull.Release();
+}
+
+const std::vector<Self::BitmapSlot>& COrvanelDrawMainV2::BitmapSlots() {
+#define SLOT(id, member) {id, &Self::member, #member}
+  static const std::vector<BitmapSlot> slots = {
+      SLOT(282, m_bmpUpdateNotice),        SLOT(284, m_bmpUpdateQuestion),
+      SLOT(218, m_bmpBackground),          SLOT(220, m_bmpAutoReturn),
+      SLOT(219, m_bmpAudioOffBackground),  SLOT(221, m_bmpBigDigits),
+      SLOT(222, m_bmpBigAmPm),             SLOT(223, m_bmpSmallDigits),
+      SLOT(224, m_bmpSmallAmPm),           SLOT(148, m_bmpDiscSlots),
+      SLOT(149, m_bmpSourceTitles),        SLOT(181, m_bmpBsm),
+      SLOT(165, m_bmpStereo),              SLOT(163, m_bmpTrackLabel),
+      SLOT(230, m_bmpMediaKindIcons),      SLOT(152, m_bmpSetupMenu),
+      SLOT(231, m_bmpMessagePanel),        SLOT(153, m_bmpSetupMenuFocus),
+      SLOT(167, m_bmpPlayModes),           SLOT(154, m_bmpTonePanel),
+      SLOT(155, m_bmpToneRowFocus),        SLOT(232, m_bmpSliderKnob),
+      SLOT(233, m_bmpPositionPanel),       SLOT(234, m_bmpPositionRowFocus),
+      SLOT(235, m_bmpPositionDot),         SLOT(199, m_bmpAvcPanel),
+      SLOT(236, m_bmpAvcOptionFocus),      SLOT(237, m_bmpRadioDot),
+      SLOT(200, m_bmpClockPanel),          SLOT(206, m_bmpClockPanelFocus),
+      SLOT(239, m_bmpClockAmPm),           SLOT(201, m_bmpTempUnitPanel),
+      SLOT(240, m_bmpTempUnitOptionFocus), SLOT(202, m_bmpScrollPanel),
+      SLOT(241, m_bmpScrollOptionFocus),   SLOT(191, m_bmpBtMenuPanel),
+      SLOT(242, m_bmpBtOffQuestion),       SLOT(211, m_bmpBtMenuFocus),
+      SLOT(243, m_bmpBtQuestionFocus),     SLOT(212, m_bmpBtListPanel),
+      SLOT(213, m_bmpBtListPanelFocus),    SLOT(215, m_bmpBtRegisterPanel),
+      SLOT(244, m_bmpConnIcons),           SLOT(245, m_bmpBtHeaderLabels),
+      SLOT(255, m_bmpVolumePopup),         SLOT(257, m_bmpMaxLabel),
+      SLOT(258, m_bmpMediaLabels),         SLOT(262, m_bmpSetupPageLabels),
+      SLOT(263, m_bmpTempDigits),          SLOT(264, m_bmpFahrenheit),
+      SLOT(265, m_bmpSetTempLabels),       SLOT(266, m_bmpSetTempDigits),
+      SLOT(267, m_bmpFanGauge),            SLOT(268, m_bmpAirflowIcons),
+      SLOT(188, m_bmpAutoAC),              SLOT(283, m_bmpVoltDigits),
+      SLOT(246, m_bmpAudioBarBackground),  SLOT(247, m_bmpBarSourcePlates),
+      SLOT(248, m_bmpBarPresets),          SLOT(249, m_bmpBarUnits),
+      SLOT(251, m_bmpBarTrackLabel),       SLOT(252, m_bmpBarTimeDigits),
+      SLOT(253, m_bmpBarVolumeLabel),      SLOT(254, m_bmpBarMaxLabel),
+      SLOT(261, m_bmpBarConnIcons),        SLOT(269, m_bmpClimateBarBackground),
+      SLOT(270, m_bmpBarFahrenheit),       SLOT(271, m_bmpBarTempDigits),
+      SLOT(272, m_bmpBarSetTempLabels),    SLOT(273, m_bmpBarSetTempDigits),
+      SLOT(274, m_bmpBarFanGauge),         SLOT(275, m_bmpBarAutoAC),
+      SLOT(276, m_bmpBarAirflowIcons),     SLOT(250, m_bmpBarFreqDigits),
+      SLOT(250, m_bmpBarVolumeDigits),     SLOT(250, m_bmpBarTrackDigits),
+  };
+#undef SLOT
+  return slots;
+}
+
+BOOL COrvanelDrawMainV2::Create(CWnd* pWnd, AudioData* pAudioData, ClimateData* pClimateData,
+                                ModuleInfo* pModuleInfo, SystemEventData* pSystemEventData) {
+  ASSERT(pWnd != nullptr);
+  ASSERT(pAudioData != nullptr);
+  ASSERT(pClimateData != nullptr);
+  if (!LoadBitmaps()) return FALSE;
+  m_pWnd = pWnd;
+  m_pAudioData = pAudioData;
+  m_pClimateData = pClimateData;
+  m_pModuleInfo = pModuleInfo;
+  m_pSystemEventData = pSystemEventData;
+
+  CDC* pDC = m_pWnd ? m_pWnd->GetDC() : nullptr;
+  if (!pDC) return FALSE;
+  if (!m_cacheFull.Create(pDC, 800, 528, 0x00FFFFFF) || !m_cacheAudioBar.Create(pDC, 800, 48, 0x00FFFFFF) ||
+      !m_cacheClimateBar.Create(pDC, 800, 48, 0x00FFFFFF)) {
+    m_pWnd->ReleaseDC(pDC);
+    return FALSE;
+  }
+  // The full cache is 48 rows taller than its 800 x 480 picture; the copy
+  // is clipped to the picture, so those rows stay white (and are never shown).
+  {
+    CDrawBitmapHelper source(m_cacheFull.GetDC(), &m_bmpBackground);
+    ::BitBlt(m_cacheFull.GetDC()->GetSafeHdc(), 0, 0, 800, 528, source.GetSafeHdc(), 0, 0, SRCCOPY);
+  }
+  {
+    CDrawBitmapHelper source(m_cacheAudioBar.GetDC(), &m_bmpAudioBarBackground);
+    ::BitBlt(m_cacheAudioBar.GetDC()->GetSafeHdc(), 0, 0, 800, 48, source.GetSafeHdc(), 0, 0, SRCCOPY);
+  }
+  {
+    CDrawBitmapHelper source(m_cacheClimateBar.GetDC(), &m_bmpClimateBarBackground);
+    ::BitBlt(m_cacheClimateBar.GetDC()->GetSafeHdc(), 0, 0, 800, 48, source.GetSafeHdc(), 0, 0, SRCCOPY);
+  }
+  m_pWnd->ReleaseDC(pDC);
+  return TRUE;
+}
+
+BOOL COrvanelDrawMainV2::LoadBitmaps() {
+  for (const BitmapSlot& slot : BitmapSlots())
+    if (!(this->*slot.pMember).LoadBitmap(slot.nId)) return FALSE;
+  return TRUE;
+}
+
+BOOL COrvanelDrawMainV2::SetDC(CDC* pDC, int cx, int cy) {
+  ASSERT(pDC != nullptr);
+  ASSERT(cx > 10);
+  ASSERT(cy > 10);
+  m_pDC = pDC;
+  m_cx = cx;
+  m_cy = cy;
+  return TRUE;
+}
+
+BOOL COrvanelDrawMainV2::Draw() {
+  ASSERT(m_pDC != nullptr);
+  if (!m_pDC) return TRUE;
+  CDoubleBufferDC frame(m_pDC->GetSafeHdc(), m_cx, m_cy);
+  switch (m_nLayout) {
+    case LAYOUT_FULL:
+      DrawFullBackground(frame);
+      DrawAudioFull(frame);
+      DrawClimateFull(frame);
+      if (m_bShowUpdateNotice == 1) DrawUpdateNotice(frame);
+      else if (m_bShowUpdateQuestion == 1) DrawUpdateQuestion(frame);
+      break;
+    case LAYOUT_CLIMATE_BAR:
+      DrawClimateBarBackground(frame);
+      DrawClimateBar(frame);
+      break;
+    case LAYOUT_AUDIO_BAR:
+      DrawAudioBarBackground(frame);
+      DrawAudioSmall(frame);
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}
+
+void COrvanelDrawMainV2::DrawFullBackground(CDoubleBufferDC& frame) {
+  CDC* pCache = m_cacheFull.GetDC();
+  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, m_cx, m_cy, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+void COrvanelDrawMainV2::DrawClimateBarBackground(CDoubleBufferDC& frame) {
+  CDC* pCache = m_cacheClimateBar.GetDC();
+  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, 800, 48, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) {
+  CDC* pCache = m_cacheAudioBar.GetDC();
+  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, 800, 48, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+void COrvanelDrawMainV2::DrawUpdateNotice(CDoubleBufferDC& frame) {
+  CDrawBitmapHelper source(frame, m_bmpUpdateNotice);
+  ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
+           g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+void COrvanelDrawMainV2::DrawUpdateQuestion(CDoubleBufferDC& frame) {
+  CDrawBitmapHelper source(frame, m_bmpUpdateQuestion);
+  ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
+           g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+// The climate overlays are painted by a later part of the screens.
+void COrvanelDrawMainV2::DrawClimateFull(CDoubleBufferDC&) {}
+void COrvanelDrawMainV2::DrawClimateBar(CDoubleBufferDC&) {}
+
+void COrvanelDrawMainV2::SetLayout(int nLayout) { m_nLayout = nLayout; }
+BOOL COrvanelDrawMainV2::IsUpdateNoticeShown() { return m_bShowUpdateNotice; }
+BOOL COrvanelDrawMainV2::IsUpdateQuestionShown() { return m_bShowUpdateQuestion; }
+
+void COrvanelDrawMainV2::InvalidateRects(const CRect* prc, int nCount) {
+  if (!m_pWnd) return;
+  for (int i = 0; i < nCount; ++i) m_pWnd->InvalidateRect(&prc[i], FALSE);
+}
+
+void COrvanelDrawMainV2::InvalidateRects(std::initializer_list<CRect> rects) {
+  InvalidateRects(rects.begin(), static_cast<int>(rects.size()));
+}
+
+void COrvanelDrawMainV2::SetAutoReturnIndex(int nIndex) {
+  m_nAutoReturnIndex = nIndex;
+  InvalidateRects({g_rcAutoReturnButton});
+}
+
+void COrvanelDrawMainV2::UpdateClock(const CTime& time) {
+  if (time == m_timeClock) return;
+  m_timeClock = time;
+  if (!m_pWnd) return;
+  const bool bAudioOff = m_pAudioData && m_pAudioData->m_nSource == 0;
+  InvalidateRects(bAudioOff ? g_rcBigClock : g_rcSmallClock, 6);
+}
+
+void COrvanelDrawMainV2::InvalidatePageCommons() {
+  InvalidateRects({g_rcAudioOffArea, g_rcSmallClockArea, g_rcBluetoothIcon, g_rcPhoneIcon, g_rcAuxLabel,
+                   g_rcUsbLabel, g_rcIpodLabel});
+}
+
+void COrvanelDrawMainV2::SetContentAudio() {
+  m_nContentMode = CONTENT_AUDIO;
+  InvalidatePageCommons();
+}
+
+void COrvanelDrawMainV2::SetContentSetup() {
+  m_nContentMode = CONTENT_SETUP;
+  InvalidatePageCommons();
+}
+
+void COrvanelDrawMainV2::SetContentOff() {
+  m_nContentMode = CONTENT_OFF;
+  InvalidatePageCommons();
+}
+
+void COrvanelDrawMainV2::SetBarContentAudio() {
+  m_nContentMode = CONTENT_AUDIO;
+  InvalidateRects({g_rcAudioBar});
+}
+
+void COrvanelDrawMainV2::SetBarContentOff() {
+  m_nContentMode = CONTENT_OFF;
+  InvalidateRects({g_rcAudioBar});
+}
+
+void COrvanelDrawMainV2::ShowUpdateNotice(BOOL bShow) {
+  m_bShowUpdateNotice = bShow;
+  InvalidateRects({g_rcPopupFrame});
+}
+
+void COrvanelDrawMainV2::ShowUpdateQuestion(BOOL bShow) {
+  m_bShowUpdateQuestion = bShow;
+  InvalidateRects({g_rcPopupFrame});
+}
+
+void COrvanelDrawMainV2::InvalidateDiscSlots() { InvalidateRects(g_rcDiscSlots, 6); }
+void COrvanelDrawMainV2::InvalidateSourceTitle() { InvalidateRects({g_rcSourceTitle, g_rcSetupLabel}); }
+void COrvanelDrawMainV2::InvalidatePreset() { InvalidateRects({g_rcPreset}); }
+void COrvanelDrawMainV2::InvalidateBand() { InvalidateRects({g_rcFrequency}); }
+void COrvanelDrawMainV2::InvalidateFrequency() { InvalidateRects({g_rcFrequency}); }
+void COrvanelDrawMainV2::InvalidateBsm() { InvalidateRects({g_rcBsm}); }
+void COrvanelDrawMainV2::InvalidateStereo() { InvalidateRects({g_rcStereo}); }
+void COrvanelDrawMainV2::InvalidateTrackNumber() { InvalidateRects({g_rcTrackText}); }
+void COrvanelDrawMainV2::InvalidatePlayTime() { InvalidateRects({g_rcPlayTime}); }
+void COrvanelDrawMainV2::InvalidatePlayMode() { InvalidateRects({g_rcPlayMode}); }
+
+void COrvanelDrawMainV2::InvalidateMediaText() {
+  InvalidateRects({g_rcSourceTitle, g_rcMediaLine1, g_rcMediaKindIcon, g_rcFileCounter, g_rcMediaLine2});
+}
+
+void COrvanelDrawMainV2::InvalidateMediaTextAlt() { InvalidateMediaText(); }
+void COrvanelDrawMainV2::InvalidateMessage() { InvalidateRects({g_rcMessageLine1, g_rcMessageLine2, g_rcPanel}); }
+void COrvanelDrawMainV2::InvalidateBluetoothIcon() { InvalidateRects({g_rcBluetoothIcon}); }
+void COrvanelDrawMainV2::InvalidatePhoneIcon() { InvalidateRects({g_rcPhoneIcon}); }
+void COrvanelDrawMainV2::InvalidateVolume() { InvalidateRects({g_rcPanel}); }
+void COrvanelDrawMainV2::InvalidateMute() { InvalidateRects({g_rcPanel}); }
+void COrvanelDrawMainV2::InvalidateVolumeLevel() { InvalidateRects({g_rcPanel}); }
+void COrvanelDrawMainV2::InvalidateUsbLabel() { InvalidateRects({g_rcUsbLabel}); }
+void COrvanelDrawMainV2::InvalidateIpodLabel() { InvalidateRects({g_rcIpodLabel}); }
+void COrvanelDrawMainV2::InvalidateAuxLabel() { InvalidateRects({g_rcAuxLabel}); }
+void COrvanelDrawMainV2::InvalidatePanel() { InvalidateRects({g_rcPanel, g_rcSetupLabel}); }
+void COrvanelDrawMainV2::InvalidateVoltage() { InvalidateRects(g_rcVoltDigits, 4); }
+
+void COrvanelDrawMainV2::InvalidateOutsideTemp() {
+  InvalidateRects({g_rcFahrenheitMark});
+  InvalidateRects(g_rcOutsideTempDigits, 3);
+}
+
+void COrvanelDrawMainV2::InvalidateSetTemp() { InvalidateRects({g_rcSetTempArea}); }
+void COrvanelDrawMainV2::InvalidateFanLevel() { InvalidateRects({g_rcFanGauge}); }
+void COrvanelDrawMainV2::InvalidateAirflow() { InvalidateRects({g_rcAirflowIcon}); }
+void COrvanelDrawMainV2::InvalidateAutoAC() { InvalidateRects({g_rcAutoAc}); }
+
+void COrvanelDrawMainV2::InvalidateClimate() {
+  InvalidateSetTemp();
+  InvalidateFanLevel();
+  InvalidateOutsideTemp();
+  InvalidateAirflow();
+  InvalidateAutoAC();
+}
+
+void COrvanelDrawMainV2::InvalidateBarAll() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarSource() { InvalidateRects({g_rcBarSourcePlate}); }
+void COrvanelDrawMainV2::InvalidateBarText() { InvalidateRects({g_rcBarText}); }
+void COrvanelDrawMainV2::InvalidateBarPreset() { InvalidateRects({g_rcBarPreset}); }
+void COrvanelDrawMainV2::InvalidateBarBand() { InvalidateRects({g_rcAudioBar}); }
+
+void COrvanelDrawMainV2::InvalidateBarFrequency() {
+  InvalidateRects(g_rcBarAmDigits, 4);
+  InvalidateRects(g_rcBarFmDigits, 5);
+}
+
+void COrvanelDrawMainV2::InvalidateBarTrackNumber() { InvalidateRects(g_rcBarTrackDigits, 2); }
+void COrvanelDrawMainV2::InvalidateBarPlayTime() { InvalidateRects(g_rcBarTimeDigits, 5); }
+void COrvanelDrawMainV2::InvalidateBarMediaText() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarMediaTextAlt() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarVolume() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarMute() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarVolumeLevel() { InvalidateRects({g_rcAudioBar}); }
+void COrvanelDrawMainV2::InvalidateBarBluetoothIcon() { InvalidateRects({g_rcBarBluetoothIcon}); }
+void COrvanelDrawMainV2::InvalidateBarPhoneIcon() { InvalidateRects({g_rcBarPhoneIcon}); }
+
+void COrvanelDrawMainV2::InvalidateBarOutsideTemp() {
+  InvalidateRects({g_rcBarFahrenheitMark});
+  InvalidateRects(g_rcBarOutsideTempDigits, 3);
+}
+
+void COrvanelDrawMainV2::InvalidateBarSetTemp() { InvalidateRects({g_rcBarSetTempArea}); }
+void COrvanelDrawMainV2::InvalidateBarFanLevel() { InvalidateRects({g_rcBarFanGauge}); }
+void COrvanelDrawMainV2::InvalidateBarAirflow() { InvalidateRects({g_rcBarAirflowIcon}); }
+void COrvanelDrawMainV2::InvalidateBarAutoAC() { InvalidateRects({g_rcBarAutoAc}); }
+
+void COrvanelDrawMainV2::InvalidateBarClimate() {
+  InvalidateBarSetTemp();
+  InvalidateBarFanLevel();
+  InvalidateBarOutsideTemp();
+  InvalidateBarAirflow();
+  InvalidateBarAutoAC();
+}
