@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Gdi/Gdi.h"
+
+namespace {
+
+constexpr DWORD kSentinel = 0x00123456;
+
+// A surface of known pixels with a DC on it.
+struct Screen {
+  Screen(int cx, int cy, const std::vector<RECT>& clip = {})
+      : pixels(size_t(cx) * cy, kSentinel), surface{pixels.data(), cx, cy, cx} {
+    hdc = CreateSurfaceDC(surface, clip.empty() ? nullptr : clip.data(), static_cast<int>(clip.size()));
+  }
+  ~Screen() { DeleteDC(hdc); }
+  DWORD At(int x, int y) const { return pixels[size_t(y) * surface.nWidth + x]; }
+  std::vector<DWORD> pixels;
+  GdiSurface surface;
+  HDC hdc;
+};
+
+// A memory DC holding a bitmap whose pixel (x, y) is 0x00yyxx.
+struct Source {
+  Source(int cx, int cy) {
+    hdc = CreateCompatibleDC(nullptr);
+    hBitmap = CreateCompatibleBitmap(hdc, cx, cy);
+    hOld = SelectObject(hdc, hBitmap);
+    GdiSurface s;
+    GetBitmapSurface(hBitmap, &s);
+    for (int y = 0; y < cy; ++y)
+      for (int x = 0; x < cx; ++x) s.pPixels[y * s.nStride + x] = DWORD(y) << 8 | DWORD(x);
+  }
+  ~Source() {
+    SelectObject(hdc, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hdc);
+  }
+  void Set(int x, int y, DWORD pixel) {
+    GdiSurface s;
+    GetBitmapSurface(hBitmap, &s);
+    s.pPixels[y * s.nStride + x] = pixel;
+  }
+  HDC hdc;
+  HBITMAP hBitmap;
+  HGDIOBJ hOld;
+};
+
+TEST(GdiRasterTest, NewBitmapsAreZeroFilledAndSelectionReturnsThePrevious) {
+  HDC hdc = CreateCompatibleDC(nullptr);
+  HBITMAP a = CreateCompatibleBitmap(hdc, 4, 3), b = CreateCompatibleBitmap(hdc, 2, 2);
+  GdiSurface s;
+  ASSERT_TRUE(GetBitmapSurface(a, &s));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(0u, s.pPixels[i]);
+  HGDIOBJ hStock = SelectObject(hdc, a);
+  EXPECT_NE(nullptr, hStock);
+  EXPECT_EQ(static_cast<HGDIOBJ>(a), SelectObject(hdc, b));
+  // Selected objects are not deleted; a bitmap goes into one DC at a time.
+  EXPECT_FALSE(DeleteObject(b));
+  HDC other = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(nullptr, SelectObject(other, b));
+  EXPECT_EQ(static_cast<HGDIOBJ>(b), SelectObject(hdc, hStock));
+  EXPECT_TRUE(DeleteObject(a));
+  EXPECT_TRUE(DeleteObject(b));
+  EXPECT_TRUE(DeleteDC(hdc));
+  EXPECT_TRUE(DeleteDC(other));
+}
+
+TEST(GdiRasterTest, StaleAndForeignHandlesAreRefused) {
+  HDC hdc = CreateCompatibleDC(nullptr);
+  DeleteDC(hdc);
+  SetLastError(0);
+  EXPECT_FALSE(DeleteDC(hdc));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_HANDLE), GetLastError());
+  int notAnObject = 0;
+  EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(&notAnObject)));
+  EXPECT_EQ(nullptr, CreateCompatibleBitmap(nullptr, 0, 5));
+  EXPECT_EQ(nullptr, CreateCompatibleBitmap(nullptr, 100000, 100000));
+  Screen screen(4, 4);
+  Source source(4, 4);
+  EXPECT_FALSE(BitBlt(screen.hdc, 0, 0, 4, 4, source.hdc, 0, 0, 0x00EE0086));  // not SRCCOPY
+  EXPECT_EQ(kSentinel, screen.At(0, 0));
+}
+
+// Each case copies a 4x4 block from the 8x6 source to the 10x10 screen;
+// the rest of the destination must keep the sentinel.
+struct BlitCase {
+  const char* name;
+  int x, y, xs, ys;
+};
+
+TEST(GdiRasterTest, BlockCopyClipsAtEverySourceAndDestinationEdge) {
+  const BlitCase cases[] = {
+      {"inside", 2, 2, 1, 1},         {"dest left", -2, 3, 0, 0},       {"dest top", 3, -3, 0, 0},
+      {"dest right", 8, 1, 0, 0},     {"dest bottom", 1, 8, 0, 0},      {"source right", 0, 0, 6, 0},
+      {"source bottom", 0, 0, 0, 4},  {"source negative", 5, 5, -2, -1}, {"all outside", 20, 20, 0, 0},
+  };
+  for (const BlitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(10, 10);
+    Source source(8, 6);
+    ASSERT_TRUE(BitBlt(screen.hdc, c.x, c.y, 4, 4, source.hdc, c.xs, c.ys, SRCCOPY));
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const int sx = x - c.x + c.xs, sy = y - c.y + c.ys;
+        const bool bInBlock = x >= c.x && x < c.x + 4 && y >= c.y && y < c.y + 4;
+        const bool bInSource = sx >= 0 && sx < 8 && sy >= 0 && sy < 6;
+        const DWORD expected = bInBlock && bInSource ? (DWORD(sy) << 8 | DWORD(sx)) : kSentinel;
+        ASSERT_EQ(expected, screen.At(x, y)) << "at " << x << "," << y;
+      }
+  }
+}
+
+TEST(GdiRasterTest, TransparentCopyLeavesOutExactlyTheKey) {
+  Screen screen(4, 1);
+  Source source(4, 1);
+  source.Set(0, 0, 0x72FF00);  // 114,255,0: the key
+  source.Set(1, 0, 0x71FF00);  // 113,255,0: kept
+  source.Set(2, 0, 0x72FF01);  // kept
+  source.Set(3, 0, 0x000000);
+  ASSERT_TRUE(TransparentImage(screen.hdc, 0, 0, 4, 1, source.hdc, 0, 0, 4, 1, RGB(114, 255, 0)));
+  EXPECT_EQ(kSentinel, screen.At(0, 0));
+  EXPECT_EQ(0x71FF00u, screen.At(1, 0));
+  EXPECT_EQ(0x72FF01u, screen.At(2, 0));
+  EXPECT_EQ(0x000000u, screen.At(3, 0));
+  // No stretching: sizes must agree.
+  SetLastError(0);
+  EXPECT_FALSE(TransparentImage(screen.hdc, 0, 0, 4, 1, source.hdc, 0, 0, 3, 1, RGB(114, 255, 0)));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
+}
+
+TEST(GdiRasterTest, SurfaceDCDrawsOnlyInsideTheUnionOfItsClipRectangles) {
+  // Two overlapping pieces and one outside the surface.
+  Screen screen(10, 10, {{1, 1, 4, 4}, {3, 3, 6, 6}, {20, 20, 30, 30}});
+  RECT all{-5, -5, 15, 15};
+  ASSERT_TRUE(FillSolidRectDC(screen.hdc, &all, RGB(0xAA, 0xBB, 0xCC)));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool bInside = (x >= 1 && x < 4 && y >= 1 && y < 4) || (x >= 3 && x < 6 && y >= 3 && y < 6);
+      ASSERT_EQ(bInside ? 0xAABBCCu : kSentinel, screen.At(x, y)) << x << "," << y;
+    }
+  // DeleteDC frees the DC only: the pixels stay the caller's.
+  GdiSurface s{nullptr, 1, 1, 1};
+  EXPECT_EQ(nullptr, CreateSurfaceDC(s, nullptr, 0));
+}
+
+TEST(GdiRasterTest, LineToLeavesOutTheEndPointAndDotsAlternate) {
+  Screen screen(12, 3);
+  HPEN solid = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ hOld = SelectObject(screen.hdc, solid);
+  MoveToEx(screen.hdc, 0, 0, nullptr);
+  ASSERT_TRUE(LineTo(screen.hdc, 5, 0));
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(0xFF0000u, screen.At(x, 0));
+  EXPECT_EQ(kSentinel, screen.At(5, 0));
+  HPEN dot = CreatePen(PS_DOT, 1, RGB(0, 0, 255));
+  SelectObject(screen.hdc, dot);
+  MoveToEx(screen.hdc, 0, 2, nullptr);
+  LineTo(screen.hdc, 12, 2);
+  const DWORD expected[] = {0xFF, 0xFF, 0xFF, kSentinel, kSentinel, kSentinel, 0xFF, 0xFF, 0xFF, kSentinel};
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(expected[x], screen.At(x, 2)) << x;
+  SelectObject(screen.hdc, hOld);
+  DeleteObject(solid);
+  DeleteObject(dot);
+}
+
+}  // namespace
