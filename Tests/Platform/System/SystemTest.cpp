@@ -1,0 +1,189 @@
+// Named mutexes, file-system operations and the storage manager.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Core/Errors.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/KernelObject.h"
+#include "Platform/Kernel/Process.h"
+#include "Platform/System/System.h"
+
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char szTemplate[] = "/tmp/vorn-system-XXXXXX";
+    m_strPath = ::mkdtemp(szTemplate);
+  }
+  ~TempFolder() { std::system(("rm -rf " + m_strPath).c_str()); }
+  std::string Path(const std::string& strName = "") const { return strName.empty() ? m_strPath : m_strPath + "/" + strName; }
+  CString Wide(const std::string& strName = "") const { return Utf8ToWide(Path(strName).c_str()); }
+  void Write(const std::string& strName, const std::string& strContent) const { std::ofstream(Path(strName)) << strContent; }
+
+ private:
+  std::string m_strPath;
+};
+
+std::string Read(const std::string& strPath) {
+  std::ifstream file(strPath);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+CString UniqueName() {
+  CString strName;
+  strName.Format(L"Global\\{test-%d-%p}", static_cast<int>(GetCurrentProcessId()), static_cast<void*>(&strName));
+  return strName;
+}
+
+TEST(MutexTest, SecondCreateOfAHeldNameReportsThatItExists) {
+  CString strName = UniqueName();
+  HANDLE hFirst = CreateMutex(nullptr, FALSE, strName);
+  ASSERT_NE(hFirst, nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+  HANDLE hSecond = CreateMutex(nullptr, FALSE, strName);
+  ASSERT_NE(hSecond, nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+
+  // Another process sees the name as taken too.
+  pid_t nChild = ::fork();
+  if (nChild == 0) {
+    HANDLE hChild = CreateMutex(nullptr, FALSE, strName);
+    ::_exit(hChild != nullptr && GetLastError() == ERROR_ALREADY_EXISTS ? 0 : 1);
+  }
+  int nStatus = 0;
+  ::waitpid(nChild, &nStatus, 0);
+  EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+
+  // Only the holder's close frees the name.
+  CloseHandle(hSecond);
+  CloseHandle(CreateMutex(nullptr, FALSE, strName));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  CloseHandle(hFirst);
+  HANDLE hAgain = CreateMutex(nullptr, FALSE, strName);
+  EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+  CloseHandle(hAgain);
+}
+
+TEST(MutexTest, NameEndsWithItsProcessHoweverItEnds) {
+  CString strName = UniqueName();
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t nChild = ::fork();
+  if (nChild == 0) {
+    CreateMutex(nullptr, FALSE, strName);
+    char ch = 'x';
+    (void)::write(pipeFds[1], &ch, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char ch = 0;
+  ASSERT_EQ(::read(pipeFds[0], &ch, 1), 1);
+  CloseHandle(CreateMutex(nullptr, FALSE, strName));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  ::kill(nChild, SIGKILL);
+  ::waitpid(nChild, nullptr, 0);
+  CloseHandle(CreateMutex(nullptr, FALSE, strName));
+  EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+  ::close(pipeFds[0]);
+  ::close(pipeFds[1]);
+}
+
+TEST(FileSystemTest, FindMatchesCaseInsensitivelyInNameOrder) {
+  TempFolder folder;
+  folder.Write("SA100-V21.bin", "a");
+  folder.Write("sa100-v13.BIN", "b");
+  folder.Write("SA100.cfg", "c");
+  WIN32_FIND_DATA data;
+  HANDLE hFind = FindFirstFile(folder.Wide("SA100-*.bin"), &data);
+  ASSERT_NE(hFind, INVALID_HANDLE_VALUE);
+  std::vector<CString> names{data.cFileName};
+  while (FindNextFile(hFind, &data)) names.emplace_back(data.cFileName);
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+  EXPECT_TRUE(FindClose(hFind));
+  EXPECT_EQ(names, std::vector<CString>({L"SA100-V21.bin", L"sa100-v13.BIN"}));
+
+  EXPECT_EQ(FindFirstFile(folder.Wide("XY-*.bin"), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(FindFirstFile(folder.Wide("missing/*.bin"), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(FileSystemTest, CopyOverwritesOrRefusesAndDeleteReportsMissingFiles) {
+  TempFolder folder;
+  folder.Write("from", "new");
+  folder.Write("to", "old content");
+  EXPECT_FALSE(CopyFile(folder.Wide("from"), folder.Wide("to"), TRUE));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+  EXPECT_EQ(Read(folder.Path("to")), "old content");
+  EXPECT_TRUE(CopyFile(folder.Wide("from"), folder.Wide("to"), FALSE));
+  EXPECT_EQ(Read(folder.Path("to")), "new");
+  EXPECT_FALSE(CopyFile(folder.Wide("absent"), folder.Wide("to"), FALSE));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+
+  EXPECT_TRUE(DeleteFile(folder.Wide("to")));
+  EXPECT_FALSE(DeleteFile(folder.Wide("to")));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(DeleteFile(folder.Wide()));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+TEST(FileSystemTest, StreamOpenTakesBackslashesAndRefusesFolders) {
+  TempFolder folder;
+  folder.Write("a.cfg", "1\r\n");
+  CString strBackslashed = folder.Wide();
+  strBackslashed += L"\\a.cfg";
+  FILE* pFile = _wfopen(strBackslashed, L"rt");
+  ASSERT_NE(pFile, nullptr);
+  std::fclose(pFile);
+  EXPECT_EQ(_wfopen(folder.Wide(), L"r"), nullptr);
+}
+
+std::vector<CString> VolumesOfAllStores() {
+  std::vector<CString> volumes;
+  STOREINFO store;
+  HANDLE hSearch = FindFirstStore(&store);
+  if (hSearch == INVALID_HANDLE_VALUE) return volumes;
+  do {
+    HANDLE hStore = OpenStore(store.szDeviceName);
+    PARTINFO part;
+    HANDLE hParts = FindFirstPartition(hStore, &part);
+    if (hParts != INVALID_HANDLE_VALUE) {
+      do {
+        CString strVolume = store.dwDeviceType & STORAGE_DEVICE_TYPE_REMOVABLE_MEDIA ? L"R:" : L"F:";
+        volumes.push_back(strVolume + part.szVolumeName);
+      } while (FindNextPartition(hParts, &part));
+      FindClosePartition(hParts);
+    }
+    CloseHandle(hStore);
+  } while (FindNextStore(hSearch, &store));
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_ITEMS);
+  FindCloseStore(hSearch);
+  return volumes;
+}
+
+TEST(StorageTest, ConfiguredFoldersAreRemovableStoresInTheirOrder) {
+  ::setenv("VORN_REMOVABLE_VOLUMES", "/tmp/usb-b:/tmp/usb-a::", 1);
+  EXPECT_EQ(VolumesOfAllStores(), std::vector<CString>({L"R:tmp/usb-b", L"R:tmp/usb-a"}));
+  ::setenv("VORN_REMOVABLE_VOLUMES", "", 1);
+  STOREINFO store;
+  EXPECT_EQ(FindFirstStore(&store), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_ITEMS);
+  ::unsetenv("VORN_REMOVABLE_VOLUMES");
+}
+
+TEST(StorageTest, SysfsStoresComeInAStableOrder) {
+  ::unsetenv("VORN_REMOVABLE_VOLUMES");
+  EXPECT_EQ(VolumesOfAllStores(), VolumesOfAllStores());
+}
+
+}  // namespace
