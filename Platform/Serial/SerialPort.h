@@ -1,7 +1,8 @@
 // Serial ports. CreateFile of "COM<n>:" opens the device that the
 // environment variable COM<n> names (COM3=/dev/ttyUSB0, or the path of a
 // pty). Without the variable the port does not exist (error 2): the program
-// never guesses a device.
+// never guesses a device. A path that is missing or is not a terminal device
+// is no port either (error 2).
 //
 // The device is opened exclusively (TIOCEXCL and an flock; a second open
 // gives error 5), put in raw mode with XON/XOFF off in both directions so

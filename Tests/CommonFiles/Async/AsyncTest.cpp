@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "CommonFiles/Async/Async.h"
@@ -34,6 +35,11 @@ struct FrameVector {
   Bytes message;
   Bytes wire;
 };
+
+void PrintTo(const FrameVector& v, std::ostream* pOut) {
+  *pOut << "message";
+  for (BYTE by : v.message) *pOut << ' ' << std::hex << static_cast<int>(by);
+}
 
 class AsyncVectorTest : public ::testing::TestWithParam<FrameVector> {};
 

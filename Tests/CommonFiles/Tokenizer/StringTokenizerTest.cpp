@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "CommonFiles/StringTokenizer.h"
+#include "Platform/Core/Utf8.h"
 
 namespace {
 
@@ -11,6 +13,10 @@ struct TokenCase {
   const wchar_t* pszSeparator;
   std::vector<const wchar_t*> tokens;
 };
+
+void PrintTo(const TokenCase& tc, std::ostream* pOut) {
+  *pOut << '"' << WideToUtf8(tc.pszText) << "\" at \"" << WideToUtf8(tc.pszSeparator) << '"';
+}
 
 class StringTokenizerTest : public ::testing::TestWithParam<TokenCase> {};
 
