@@ -185,7 +185,7 @@ void Chip(CArtCanvas& c, int x, int y, int w, int h, const CString& label, int n
 }
 
 CArtCanvas Popup(bool bQuestion) {
-  CArtCanvas c(644, 315, kDisplay);
+  CArtCanvas c(644, 315, 0x1B2E48);
   c.RoundRect(0, 0, 644, 315, 16, 0x0D1830);
   c.Gradient(8, 4, 628, 48, 0x1E3A66, 0x0D1830);
   c.RoundFrame(0, 0, 644, 315, 16, 3, kCyan);
