@@ -129,7 +129,7 @@ TEST_F(ModuleSimTest, RunPlaysTheScenarioOverAPtyAndPrintsWhatTheHostSends) {
                                       "50 2009 01 02 03 00 40 41 00 0A   # identity\n"
                                       "0 0x3029 7D 7E\n"
                                       "800\n");
-  FILE* pSim = popen((std::string(MODULESIM_PATH) + " run " + strScenario).c_str(), "r");
+  FILE* pSim = popen((std::string(MODULESIM_PATH) + " run --passive " + strScenario).c_str(), "r");
   ASSERT_NE(pSim, nullptr);
   char szLine[512] = {};
   ASSERT_NE(fgets(szLine, sizeof szLine, pSim), nullptr);

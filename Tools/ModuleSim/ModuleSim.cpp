@@ -8,8 +8,11 @@
 
 #include "CommonFiles/Async/Async.h"
 #include "Tools/ModuleSim/HexText.h"
+#include "Tools/ModuleSim/ModuleMessages.h"
+#include "Tools/ModuleSim/ModulePlayer.h"
 #include "Tools/ModuleSim/ScenarioParser.h"
 #include "Tools/ModuleSim/ScenarioPlayer.h"
+#include "Tools/ModuleSim/SymbolicScenarioParser.h"
 #include "Tools/ModuleSim/SimPort.h"
 
 namespace {
@@ -24,7 +27,9 @@ void OnSignal(int) { g_bStop = true; }
 int Usage() {
   std::cerr << "usage: ModuleSim encode ID [PAYLOAD...]\n"
                "       ModuleSim decode < WIRE-HEX\n"
-               "       ModuleSim run [--device PATH] SCENARIO\n";
+               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD] SCENARIO\n"
+               "  run answers the head unit's first hello with the identity of the\n"
+               "  expected module (or PAYLOAD, hex); --passive answers nothing.\n";
   return kExitUsage;
 }
 
@@ -84,10 +89,17 @@ int Decode() {
 int Run(int argc, char** argv) {
   std::string strDevice;
   std::string strScenario;
+  bool bPassive = false;
+  ByteVector identity = ExpectedIdentityPayload();
   for (int i = 2; i < argc; ++i) {
     std::string strArg = argv[i];
     if (strArg == "--device" && i + 1 < argc) {
       strDevice = argv[++i];
+    } else if (strArg == "--passive") {
+      bPassive = true;
+    } else if (strArg == "--identity" && i + 1 < argc) {
+      std::string strError;
+      if (!ParseHexBytes(argv[++i], &identity, &strError)) return Fail("--identity: " + strError);
     } else if (strScenario.empty() && !strArg.empty() && strArg[0] != '-') {
       strScenario = strArg;
     } else {
@@ -98,7 +110,7 @@ int Run(int argc, char** argv) {
 
   std::vector<ScenarioStep> steps;
   std::string strError;
-  CScenarioParser parser;
+  CSymbolicScenarioParser parser;
   if (!parser.ParseFile(strScenario, &steps, &strError)) return Fail(strError);
 
   CSimPort port;
@@ -112,7 +124,9 @@ int Run(int argc, char** argv) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  CScenarioPlayer player(port, std::cout);
+  CScenarioPlayer passivePlayer(port, std::cout);
+  CModulePlayer modulePlayer(port, std::cout, identity);
+  CScenarioPlayer& player = bPassive ? passivePlayer : modulePlayer;
   if (!player.Play(steps, g_bStop)) return Fail("writing to the line failed");
   return 0;
 }

@@ -14,6 +14,11 @@ struct ScenarioStep {
   DWORD dwDelayMs = 0;
   bool bHasMessage = false;
   ByteVector message;  // id low byte, id high byte, payload
+  // Sent right after the message, each in its own frame (the frames of a
+  // multi-frame text).
+  std::vector<ByteVector> moreMessages;
+  // Start again from the first step.
+  bool bLoop = false;
   int nLine = 0;
 };
 

@@ -10,10 +10,15 @@ const int kPollMs = 5;
 CScenarioPlayer::CScenarioPlayer(CSimPort& port, std::ostream& output) : m_port(port), m_output(output) {}
 
 bool CScenarioPlayer::Play(const std::vector<ScenarioStep>& steps, const std::atomic<bool>& bStop) {
-  for (const ScenarioStep& step : steps) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const ScenarioStep& step = steps[i];
     ReceiveFor(step.dwDelayMs, bStop);
     if (bStop) return true;
     if (step.bHasMessage && !SendMessage(step.message)) return false;
+    for (const ByteVector& message : step.moreMessages) {
+      if (!SendMessage(message)) return false;
+    }
+    if (step.bLoop) i = static_cast<size_t>(-1);
   }
   // What has already arrived is still reported.
   ReceiveFor(0, bStop);
