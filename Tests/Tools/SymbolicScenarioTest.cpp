@@ -2,9 +2,12 @@
 // display database reads them back as the line meant.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Tests/Comm/RecordingSink.h"
+#include "Tools/ModuleSim/ModuleMessages.h"
 #include "Tools/ModuleSim/SymbolicScenarioParser.h"
 
 namespace {
@@ -122,6 +125,43 @@ TEST(SymbolicScenario, LoopAndBadLinesGetTheirLineNumber) {
   }
   Parse("0 text line1=\"" + std::string(300, 'x') + "\"\n", &strError);
   EXPECT_EQ(strError.rfind("t.scn:1: the text has", 0), 0u) << strError;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped demo reads without error and, once the module is identified,
+// reaches every callback of the display database but the reserved one.
+TEST(DemoScenario, ReachesEveryCallback) {
+  CSymbolicScenarioParser parser;
+  std::vector<ScenarioStep> steps;
+  std::string strError;
+  ASSERT_TRUE(parser.ParseFile(DEMO_SCENARIO_PATH, &steps, &strError)) << strError;
+  ASSERT_TRUE(steps.back().bLoop);
+
+  CRecordingSink sink;
+  COrvanelDisplayDB db;
+  db.SetSink(&sink);
+  const ByteVector identity = ExpectedIdentityPayload();
+  db.OnMessage(MSG_MODULE_IDENTITY, identity.data(), static_cast<int>(identity.size()));
+  for (const ScenarioStep& step : steps) {
+    std::vector<ByteVector> messages;
+    if (step.bHasMessage) messages.push_back(step.message);
+    messages.insert(messages.end(), step.moreMessages.begin(), step.moreMessages.end());
+    for (const ByteVector& message : messages) {
+      db.OnMessage(static_cast<WORD>(message[0] | (message[1] << 8)), message.data() + 2,
+                   static_cast<int>(message.size()) - 2);
+    }
+  }
+  EXPECT_TRUE(db.IsIdentified());
+  const std::vector<std::string> calls = sink.Calls();
+  const std::set<std::string> seen(calls.begin(), calls.end());
+  for (const char* pszCall : {"ModuleIdentified", "SoundSetting", "AudioMode", "DiscPlay", "TextInfo", "UsbPlay",
+                              "DiscSlot", "Tuner", "IpodPlay", "Clock", "Phone", "ClimateTemp", "ClimateStatus",
+                              "ClimateClock", "ModuleStatus", "SystemEvent"}) {
+    EXPECT_EQ(seen.count(pszCall), 1u) << pszCall;
+  }
 }
 
 }  // namespace

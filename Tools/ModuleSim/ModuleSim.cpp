@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CommonFiles/Async/Async.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Core/Utf8.h"
 #include "Tools/ModuleSim/HexText.h"
 #include "Tools/ModuleSim/ModuleMessages.h"
 #include "Tools/ModuleSim/ModulePlayer.h"
@@ -27,10 +29,19 @@ void OnSignal(int) { g_bStop = true; }
 int Usage() {
   std::cerr << "usage: ModuleSim encode ID [PAYLOAD...]\n"
                "       ModuleSim decode < WIRE-HEX\n"
-               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD] SCENARIO\n"
+               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD] [SCENARIO]\n"
                "  run answers the head unit's first hello with the identity of the\n"
-               "  expected module (or PAYLOAD, hex); --passive answers nothing.\n";
+               "  expected module (or PAYLOAD, hex); --passive answers nothing.\n"
+               "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n";
   return kExitUsage;
+}
+
+// The demo scenario that the build copies beside the program.
+std::string DefaultScenario() {
+  TCHAR szPath[1024] = {};
+  GetModuleFileName(nullptr, szPath, 1024);
+  std::string strPath = WideToUtf8(szPath);
+  return strPath.substr(0, strPath.rfind('/') + 1) + "scenarios/demo.scn";
 }
 
 int Fail(const std::string& strMessage) {
@@ -106,7 +117,7 @@ int Run(int argc, char** argv) {
       return Usage();
     }
   }
-  if (strScenario.empty()) return Usage();
+  if (strScenario.empty()) strScenario = DefaultScenario();
 
   std::vector<ScenarioStep> steps;
   std::string strError;
