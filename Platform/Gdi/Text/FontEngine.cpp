@@ -6,6 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <cwctype>
 #include <map>
 #include <string>
@@ -33,7 +34,15 @@ struct FaceFile {
 
 // fontconfig's best file for a family at a weight and slant.
 bool MatchFace(const std::string& strFamily, bool bBold, bool bItalic, FaceFile* pFile) {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
+  static FcConfig* config = [] {
+    FcConfig* loaded = FcInitLoadConfigAndFonts();
+    // Give fontconfig's caches back at exit, so leak checks see only ours.
+    std::atexit([] {
+      FcConfigDestroy(config);
+      FcFini();
+    });
+    return loaded;
+  }();
   if (!config) return false;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(strFamily.c_str()));
