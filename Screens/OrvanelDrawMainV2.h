@@ -10,7 +10,7 @@
 #include "CommonFiles/UI/DrawHelper.h"
 #include "Comm/Orvanel/VehicleData.h"
 #include "Platform/Window/Mfc/Wnd.h"
-#include "Screens/ClockTime.h"
+#include "Platform/Core/AtlTime.h"
 
 // Layouts (the same values as the main window's display modes).
 enum { LAYOUT_FULL = 0, LAYOUT_CLIMATE_BAR = 1, LAYOUT_AUDIO_BAR = 2, LAYOUT_HIDDEN = 3 };

@@ -1,6 +1,7 @@
 // The platform's base: types, errors, geometry, strings, trace, code pages.
 #pragma once
 
+#include "Platform/Core/AtlTime.h"
 #include "Platform/Core/AtlTypes.h"
 #include "Platform/Core/CString.h"
 #include "Platform/Core/CodePage.h"

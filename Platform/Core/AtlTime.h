@@ -1,5 +1,4 @@
-// The ATL time value the clock painters and their caller exchange: seconds
-// since the epoch, read in local time.
+// ATL's time value: seconds since the epoch, read in local time.
 #pragma once
 
 #include <ctime>
