@@ -1,6 +1,14 @@
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Platform/Window/Window.h"
 
 COrvanelDisplayDB g_displayDB;
+
+// Registered when the program starts; nothing in the program posts, sends or
+// handles them.
+const UINT g_uDisplayDBMessages[2] = {
+    RegisterWindowMessage(L"{8961659B-1BB7-4e97-B73C-C55CC10C8C4A}/V1.0"),
+    RegisterWindowMessage(L"{59D866E0-877F-4868-931F-6A4D673EF838}/V1.0"),
+};
 
 const COrvanelDisplayDB::Handler COrvanelDisplayDB::s_handlers[] = {
     {MSG_AUDIO_MODE, 8, &COrvanelDisplayDB::OnRecv3006},

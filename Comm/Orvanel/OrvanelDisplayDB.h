@@ -108,3 +108,5 @@ class COrvanelDisplayDB : public IVehicleMessageSink {
 };
 
 extern COrvanelDisplayDB g_displayDB;
+// The ids of the display database's two registered window messages.
+extern const UINT g_uDisplayDBMessages[2];

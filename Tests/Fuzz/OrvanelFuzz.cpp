@@ -12,6 +12,7 @@
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
 #include "CommonFiles/Async/Async.h"
+#include "Platform/Core/Trace.h"
 #include "Tests/Comm/RecordingSink.h"
 
 namespace {
@@ -63,6 +64,13 @@ void Reframe(CAsync& codec, COrvanelDisplayDB& db, const uint8_t* pData, size_t 
 }
 
 }  // namespace
+
+// Unknown status codes write a trace line each; the fuzzer's output stays
+// readable without them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetTraceSink([](const char*, int, const CString&) {});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   if (nSize == 0) {
