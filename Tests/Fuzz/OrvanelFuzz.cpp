@@ -8,6 +8,7 @@
 // expected identity first, opening the gate.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
@@ -78,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   }
   ResetRecords();
   CRecordingSink sink;
-  COrvanelDisplayDB db;
+  // On the heap, so that a read past the database's own buffers is seen.
+  const auto pDb = std::make_unique<COrvanelDisplayDB>();
+  COrvanelDisplayDB& db = *pDb;
   db.SetSink(&sink);
   CAsync codec(TRUE);
   const uint8_t byMode = pData[0];
