@@ -1,0 +1,15 @@
+# The application: its classes in a library (the tests link it), and the
+# program, whose entry file alone holds the application object.
+add_library(VornGUIApp STATIC
+  ConfigFile.cpp
+  GuiCallQueue.cpp
+  ProgramFiles.cpp
+  VornGUI.cpp
+  VornGUIDlg.cpp
+  VornGUIDlg.AHUDataProc.cpp
+  VornGUIDlg.AudioDataProc.cpp
+)
+target_link_libraries(VornGUIApp PUBLIC Screens Orvanel CommonFiles Platform)
+
+add_executable(VornGUI VornGUIMain.cpp)
+target_link_libraries(VornGUI PRIVATE VornGUIApp)

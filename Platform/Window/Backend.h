@@ -46,13 +46,19 @@ class IWindowBackend {
   virtual BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data,
                                    DWORD dwTimeout, LRESULT* plResult) = 0;
 
-  // A message box; NULL result means the backend shows it with windows of
-  // its own through the window table (X11), see Platform/Window/Mfc.
+  // Answers a message box without showing it (headless); FALSE means the
+  // box is shown as a window of this process (Platform/Window/Mfc).
   virtual BOOL AnswerMessageBox(HWND hOwner, const CString& strText, const CString& strCaption, UINT uType,
                                 int* pnAnswer) = 0;
+
+  // Stops delivering events; the program is about to end.
+  virtual void Shutdown() {}
 };
 
 // The backend in use; the headless one unless a program chose another.
 IWindowBackend& WindowBackend();
-// Replaces the backend; only before the first window exists.
+// Replaces the backend; only before the first window exists. The backend
+// lives until the process ends (threads may still reach it during exit).
 void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend);
+// Stops the backend's event delivery before the program returns from main.
+void ShutdownWindowBackend();

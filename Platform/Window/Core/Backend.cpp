@@ -3,16 +3,16 @@
 #include "Platform/Window/Headless/HeadlessBackend.h"
 
 namespace {
-std::unique_ptr<IWindowBackend>& ChosenBackend() {
-  static std::unique_ptr<IWindowBackend> pBackend;
-  return pBackend;
-}
+// Never destroyed: an event thread may still reach it while the program's
+// static objects are being destroyed.
+IWindowBackend* g_pChosen = nullptr;
 }  // namespace
 
-IWindowBackend& WindowBackend() {
-  std::unique_ptr<IWindowBackend>& pBackend = ChosenBackend();
-  if (pBackend) return *pBackend;
-  return CHeadlessBackend::Instance();
+IWindowBackend& WindowBackend() { return g_pChosen != nullptr ? *g_pChosen : CHeadlessBackend::Instance(); }
+
+void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend) {
+  if (g_pChosen != nullptr) g_pChosen->Shutdown();
+  g_pChosen = pBackend.release();
 }
 
-void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend) { ChosenBackend() = std::move(pBackend); }
+void ShutdownWindowBackend() { WindowBackend().Shutdown(); }

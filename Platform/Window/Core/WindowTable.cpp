@@ -13,6 +13,7 @@
 #include "Platform/Kernel/Process.h"
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
+#include "Platform/Window/Core/Delivery.h"
 #include "Platform/Window/Core/FrameDC.h"
 #include "Platform/Window/Queue/MessageQueue.h"
 #include "Platform/Window/Window.h"
@@ -515,6 +516,15 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   return lResult;
+}
+
+BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std::function<void(LRESULT)> onDone,
+                        std::shared_ptr<void> pKeepAlive) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow) return FALSE;
+  pWindow->pQueue->Send(CMessageQueue::SentMessage{MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}},
+                                                   std::move(onDone), std::move(pKeepAlive)});
+  return TRUE;
 }
 
 DWORD SendMessageTimeoutMs() { return g_dwSendTimeoutMs; }

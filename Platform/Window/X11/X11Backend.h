@@ -1,0 +1,108 @@
+// The X11 backend. Every window of this process is an override-redirect X
+// window (exact positions, no window manager decoration, stacking under our
+// control), titled through WM_NAME and _NET_WM_NAME and marked with
+// _NET_WM_PID. Windows of other programs are the top-level X windows (or,
+// under a window manager, the named window inside each frame).
+//
+// A window message between programs is a ClientMessage of type
+// _VORN_WINMSG, format 32, sent to the target window with an empty event
+// mask (so it reaches the program that created the window):
+//   l[0] message id, l[1] wParam, l[2] lParam (each a signed 32-bit value),
+//   l[3] the sender's window (0 when none), l[4] 0 for a posted message.
+// WM_COPYDATA (0x004A) travels the same way with l[1] wParam, l[2] dwData,
+// l[3] the window that takes the answer and l[4] a sequence number other
+// than 0; cbData must be 0 (data blocks are not carried). The receiver
+// answers with a ClientMessage of type _VORN_WINMSG_REPLY to window l[3]:
+// l[0] the sequence number, l[1] the handler's result. The sender waits for
+// the answer at most SendMessageTimeoutMs() and then gives up.
+//
+// Input: button 1 is the touch (WM_LBUTTONDOWN/UP with the window-relative
+// point), keys give WM_KEYDOWN/UP (Return and Escape as VK_RETURN and
+// VK_ESCAPE), WM_DELETE_WINDOW gives WM_CLOSE, exposure invalidates.
+// Painting puts the window's frame on screen with XPutImage.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "Platform/Window/Backend.h"
+
+class CX11Backend : public IWindowBackend {
+ public:
+  // NULL when the display cannot be opened.
+  static std::unique_ptr<CX11Backend> Open(const char* pszDisplay);
+  ~CX11Backend() override;
+
+  HWND CreateNativeWindow(const CString& strTitle, const RECT& rcWindow, BOOL bTopmost) override;
+  void DestroyNativeWindow(HWND hWnd) override;
+  void SetNativeTitle(HWND hWnd, const CString& strTitle) override;
+  void SetNativeGeometry(HWND hWnd, const RECT& rcWindow) override;
+  void SetNativeVisible(HWND hWnd, BOOL bVisible) override;
+  void RaiseNative(HWND hWnd) override;
+  void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) override;
+  BOOL CanGetDC(HWND) override { return TRUE; }
+  void OnInvalidate(HWND, const RECT&, BOOL) override {}
+
+  std::vector<HWND> ForeignWindows() override;
+  BOOL ForeignTitle(HWND hWnd, CString* pstrTitle) override;
+  BOOL ForeignProcessId(HWND hWnd, DWORD* pdwProcessId) override;
+  BOOL ShowForeign(HWND hWnd, int nCmdShow) override;
+  BOOL RaiseForeign(HWND hWnd) override;
+  BOOL PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) override;
+  BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data, DWORD dwTimeout,
+                           LRESULT* plResult) override;
+  BOOL AnswerMessageBox(HWND, const CString&, const CString&, UINT, int*) override { return FALSE; }
+  void Shutdown() override;
+
+  // The whole screen as 0x00RRGGBB pixels (for screenshots).
+  BOOL GrabScreen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);
+
+ private:
+  CX11Backend(Display* pDisplay, int nWakeRead, int nWakeWrite);
+  void EventLoop();
+  void HandleEvent(const XEvent& event);
+  void HandleClientMessage(const XClientMessageEvent& event);
+  // Tells the event thread to look at Xlib's queue: a round trip made by
+  // another thread may have queued events without the socket waking it.
+  void Wake();
+  BOOL SendClientMessage(Window target, Atom type, const long (&values)[5]);
+  BOOL IsOwn(Window window);
+  BOOL TitleOf(Window window, CString* pstrTitle);
+  BOOL HasProperty(Window window, Atom property);
+
+  Display* m_pDisplay;
+  int m_nScreen;
+  Window m_root;
+  Window m_replyWindow;
+  GC m_gc;
+  Atom m_atomMessage;
+  Atom m_atomReply;
+  Atom m_atomPid;
+  Atom m_atomNetName;
+  Atom m_atomUtf8;
+  Atom m_atomProtocols;
+  Atom m_atomDelete;
+  Atom m_atomWmState;
+  int m_nWakeRead;
+  int m_nWakeWrite;
+  std::thread m_eventThread;
+  bool m_bStopping = false;
+
+  std::mutex m_mutex;  // own windows and answers
+  std::set<Window> m_own;
+  std::condition_variable m_answered;
+  std::map<long, long> m_answers;
+  long m_nNextSequence = 1;
+};
+
+// Chooses the X11 backend on the display named by DISPLAY. FALSE (with a
+// trace line) when there is none.
+BOOL UseX11Backend();
+// The screen of the X11 backend in use; FALSE under another backend.
+BOOL GrabX11Screen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);

@@ -1,0 +1,86 @@
+#include "ProgramFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Core/Module.h"
+#include "Platform/Core/Trace.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/KernelObject.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Mfc/WinApp.h"
+
+BOOL GetModuleDirectory(CString& strOut) {
+  if (const char* pszFolder = std::getenv("VORN_PROGRAM_DIR")) {
+    strOut = Utf8ToWide(pszFolder);
+    return strOut.IsEmpty() ? FALSE : TRUE;
+  }
+  TCHAR szPath[MAX_PATH] = {0};
+  DWORD dwLength = GetModuleFileName(nullptr, szPath, MAX_PATH);
+  strOut = CString(szPath, static_cast<int>(dwLength));
+  if (dwLength == 0) return FALSE;
+  // A path without a separator gives an empty folder.
+  strOut = strOut.Left(std::max(0, strOut.ReverseFind(L'/')));
+  return TRUE;
+}
+
+CString GetApplicationName() {
+  if (CWinApp* pApp = AfxGetApp()) return pApp->m_pszAppName;
+  TCHAR szPath[MAX_PATH] = {0};
+  DWORD dwLength = GetModuleFileName(nullptr, szPath, MAX_PATH);
+  CString strPath(szPath, static_cast<int>(dwLength));
+  CString strName = strPath.Mid(strPath.ReverseFind(L'/') + 1);
+  int nDot = strName.ReverseFind(L'.');
+  return nDot > 0 ? strName.Left(nDot) : strName;
+}
+
+CString GetProgramFilePath(LPCTSTR pszExtension) {
+  CString strFolder;
+  GetModuleDirectory(strFolder);
+  CString strPath;
+  strPath.Format(L"%s/%s%s", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(GetApplicationName()), pszExtension);
+  return strPath;
+}
+
+BOOL FileExists(const CString& strPath) { return FileExists(static_cast<LPCTSTR>(strPath)); }
+
+BOOL FileExists(LPCTSTR pszPath) {
+  FILE* pFile = _wfopen(pszPath, L"r");
+  if (pFile == nullptr) return FALSE;
+  std::fclose(pFile);
+  return TRUE;
+}
+
+std::vector<CString>& FindRemovableVolumes(std::vector<CString>& out, DWORD dwMask) {
+  out.clear();
+  if (dwMask == 0) return out;
+  STOREINFO store{};
+  store.cbSize = sizeof(store);
+  HANDLE hStoreSearch = FindFirstStore(&store);
+  if (hStoreSearch == INVALID_HANDLE_VALUE) {
+    // No store at all ends the search like the last one does.
+    if (GetLastError() != ERROR_NO_MORE_ITEMS) TRACE(L"FindNextStore Error\r\n");
+    return out;
+  }
+  do {
+    if ((store.dwDeviceType & dwMask) == 0) continue;
+    HANDLE hStore = OpenStore(store.szDeviceName);
+    if (hStore == INVALID_HANDLE_VALUE) continue;
+    PARTINFO part{};
+    part.cbSize = sizeof(part);
+    HANDLE hPartSearch = FindFirstPartition(hStore, &part);
+    if (hPartSearch != INVALID_HANDLE_VALUE) {
+      do {
+        CString strVolume;
+        strVolume.Format(L"/%s", part.szVolumeName);
+        out.push_back(strVolume);
+      } while (FindNextPartition(hPartSearch, &part));
+      FindClosePartition(hPartSearch);
+    }
+    CloseHandle(hStore);
+  } while (FindNextStore(hStoreSearch, &store));
+  if (GetLastError() != ERROR_NO_MORE_ITEMS) TRACE(L"FindNextStore Error\r\n");
+  FindCloseStore(hStoreSearch);
+  return out;
+}

@@ -1,0 +1,76 @@
+#include "VornGUI.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Kernel/KernelObject.h"
+#include "Platform/Kernel/Process.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Window.h"
+#include "ProgramFiles.h"
+#include "VornGUIDlg.h"
+
+CNamedMutex* g_pSingleInstanceMutex = nullptr;
+
+CNamedMutex::CNamedMutex(LPCTSTR lpszName)
+    : m_dwCreateError(ERROR_SUCCESS), m_hMutex(CreateMutex(nullptr, FALSE, lpszName)) {
+  m_dwCreateError = GetLastError();
+}
+
+CNamedMutex::~CNamedMutex() {
+  if (m_hMutex != nullptr) {
+    CloseHandle(m_hMutex);
+    m_hMutex = nullptr;
+  }
+}
+
+BOOL CNamedMutex::AlreadyExists() const { return m_dwCreateError == ERROR_ALREADY_EXISTS ? TRUE : FALSE; }
+
+CVornGUIApp::CVornGUIApp() : CWinApp(nullptr) {}
+
+BOOL EnumActivateProc(HWND hWnd, LPARAM lParam) {
+  DWORD dwProcessId = 0;
+  GetWindowThreadProcessId(hWnd, &dwProcessId);
+  if (static_cast<LPARAM>(dwProcessId) != lParam) return TRUE;
+  // A process-id file left by an earlier run may name an unrelated program
+  // now: only our own window is brought forward.
+  TCHAR szTitle[16] = {0};
+  GetWindowText(hWnd, szTitle, static_cast<int>(_countof(szTitle)));
+  if (CString(szTitle) != L"VORN") return TRUE;
+  ShowWindow(hWnd, SW_SHOW);
+  BringWindowToTop(hWnd);
+  PostMessage(hWnd, WM_VORN_ACTIVATE, 0, 0);
+  return FALSE;
+}
+
+BOOL CVornGUIApp::CheckSingleInstance() {
+  CString strPidPath = GetProgramFilePath(L".proc");
+  if (g_pSingleInstanceMutex != nullptr && g_pSingleInstanceMutex->AlreadyExists()) {
+    LPARAM nProcessId = -1;
+    FILE* pFile = _wfopen(strPidPath, L"rt");
+    if (pFile != nullptr) {
+      char szLine[64];
+      if (std::fgets(szLine, sizeof(szLine), pFile) != nullptr) nProcessId = std::atoi(szLine);
+      std::fclose(pFile);
+      EnumWindows(EnumActivateProc, nProcessId);
+    }
+    return FALSE;
+  }
+  FILE* pFile = _wfopen(strPidPath, L"wt");
+  if (pFile != nullptr) {
+    std::fprintf(pFile, "%d\r\n", static_cast<int>(GetCurrentProcessId()));
+    std::fclose(pFile);
+  }
+  return TRUE;
+}
+
+BOOL CVornGUIApp::InitInstance() {
+  if (!CheckSingleInstance()) return FALSE;
+  SetRegistryKey(L"Tessu's relam");
+  CVornGUIDlg dlg(nullptr);
+  m_pMainWnd = &dlg;
+  dlg.DoModal();
+  m_pMainWnd = nullptr;
+  return FALSE;
+}

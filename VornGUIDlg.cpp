@@ -1,0 +1,317 @@
+#include "VornGUIDlg.h"
+
+#include <vector>
+
+#include "ConfigFile.h"
+#include "Platform/Kernel/Thread.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Mfc/WinApp.h"
+#include "Platform/Window/Mfc/WindowDC.h"
+#include "ProgramFiles.h"
+#include "VornGUI.h"
+
+namespace {
+
+const CRect kFullScreen(0, 0, 800, 480);
+const CRect kBarArea(0, 0, 800, 48);
+const int kGuiThreadPriority = 250;
+const DWORD kRemovableMask = 0x80000000u;
+
+// Template 102: 156 x 130 dialog units of "MS Sans Serif" 9, visible.
+const DialogTemplate kMainTemplate{234, 211, TRUE};
+
+BOOL IsBusySource(int nSource) {
+  switch (nSource) {
+    case 0x40:
+    case 0x50:
+    case 0x52:
+    case 0x81:
+    case 0x82:
+    case 0x84:
+    case 0x85:
+    case 0x91:
+    case 0x92:
+    case 0xA1:
+    case 0xA2:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void PostToManager(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  HWND hManager = ::FindWindow(nullptr, L"TavProcMgr");
+  if (hManager != nullptr) ::PostMessage(hManager, uMsg, wParam, lParam);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CVornGUIDlg, CDialog)
+  ON_WM_PAINT()
+  ON_WM_TIMER()
+  ON_WM_ERASEBKGND()
+  ON_WM_DESTROY()
+  ON_MESSAGE(WM_VORN_ACTIVATE, OnActivateInstance)
+  ON_MESSAGE(WM_NAVMGR_REQUEST, OnNaviRequest)
+  ON_MESSAGE(WM_VORN_SINK_CALLS, OnSinkCalls)
+END_MESSAGE_MAP()
+
+CVornGUIDlg::CVornGUIDlg(CWnd* pParent)
+    : CDialog(IDD_VORNGUI_DIALOG, pParent),
+      m_nAutoReturnIndex(1),
+      m_nDisplayMode(LAYOUT_FULL),
+      m_bUpdatePending(FALSE),
+      m_bLongPress(FALSE),
+      m_nTimerAutoReturn(0),
+      m_nTimerLongPress(0),
+      m_nTimerClock(0),
+      m_bDisplayEnabled(true),
+      m_nLastMediaSource(0),
+      m_bPinned(FALSE),
+      m_bUpdateAsked(FALSE),
+      m_hIcon(nullptr) {
+  RegisterDialogTemplate(IDD_VORNGUI_DIALOG, kMainTemplate);
+  if (CWinApp* pApp = AfxGetApp()) m_hIcon = pApp->LoadIcon(IDR_MAINFRAME);
+}
+
+CVornGUIDlg::~CVornGUIDlg() = default;
+
+void CVornGUIDlg::DoDataExchange(void* pDX) { CDialog::DoDataExchange(pDX); }
+
+BOOL CVornGUIDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+  SetWindowText(L"VORN");
+
+  std::vector<CString> volumes;
+  if (!FindRemovableVolumes(volumes, kRemovableMask).empty()) {
+    CString strMarker;
+    strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), L"VORNDNLD.cfg");
+    m_bUpdatePending = FileExists(strMarker);
+    DeleteFile(strMarker);
+  }
+
+  CeSetThreadPriority(GetCurrentThread(), kGuiThreadPriority);
+  NotifyNaviIllumination(0);
+
+  CConfigFile config;
+  config.Load();
+  g_guiAudioData.m_nDeckType = config.GetDeckType();
+
+  SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  m_drawMain.Create(this, &g_guiAudioData, &g_guiClimateData, &g_guiModuleInfo, &g_guiSystemEventData);
+  NotifyNaviGuiLayout(1, -1);
+
+  // Calls of the link thread wait in the queue until the loop runs them.
+  m_sinkCalls.Open(m_hWnd, WM_VORN_SINK_CALLS);
+  StartVehicleLink();
+
+  m_drawMain.SetAutoReturnIndex(config.GetDelayIndex());
+  m_nAutoReturnIndex = config.GetDelayIndex();
+
+  if (m_bUpdatePending) {
+    ShowFullScreen(TRUE);
+  } else {
+    ShowNavigation();
+  }
+  m_nTimerClock = static_cast<UINT>(SetTimer(TIMER_CLOCK, 20000));
+  return TRUE;
+}
+
+BOOL CVornGUIDlg::StartVehicleLink() {
+  g_displayDB.SetSink(this);
+  m_serial.SetDisplayDB(&g_displayDB);
+  return m_serial.Start(0);
+}
+
+BOOL CVornGUIDlg::StopVehicleLink() { return m_serial.Stop(); }
+
+void CVornGUIDlg::SetUpdatePending(BOOL bPending) { m_bUpdatePending = bPending; }
+
+void CVornGUIDlg::OnPaint() {
+  CPaintDC dc(this);
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.Width() > 0 && rcClient.Height() > 0) {
+    m_drawMain.SetDC(&dc, rcClient.Width(), rcClient.Height());
+    m_drawMain.Draw();
+  }
+}
+
+BOOL CVornGUIDlg::OnEraseBkgnd(CDC*) { return FALSE; }
+
+void CVornGUIDlg::OnDestroy() {
+  // From here on the link thread's calls are dropped.
+  m_sinkCalls.Close();
+  if (m_nTimerClock != 0) {
+    KillTimer(m_nTimerClock);
+    m_nTimerClock = 0;
+  }
+  if (m_nTimerLongPress != 0) {
+    KillTimer(m_nTimerLongPress);
+    m_nTimerLongPress = 0;
+  }
+  if (m_nTimerAutoReturn != 0) {
+    KillTimer(m_nTimerAutoReturn);
+    m_nTimerAutoReturn = 0;
+  }
+  StopVehicleLink();
+  CDialog::OnDestroy();
+}
+
+LRESULT CVornGUIDlg::OnActivateInstance(WPARAM, LPARAM) {
+  ShowFullScreen(TRUE);
+  InvalidateRect(&kFullScreen, FALSE);
+  RestartAutoReturnTimer(m_nAutoReturnIndex);
+  return 0;
+}
+
+void CVornGUIDlg::OnTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case TIMER_AUTO_RETURN:
+      if (!m_bLongPress) ShowNavigation();
+      break;
+    case TIMER_CLOCK:
+      m_drawMain.UpdateClock(CTime::GetCurrentTime());
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT CVornGUIDlg::OnSinkCalls(WPARAM, LPARAM) {
+  m_sinkCalls.RunPending();
+  return 0;
+}
+
+void CVornGUIDlg::ShowFullScreen(BOOL bNotify) {
+  RestartAutoReturnTimer(m_nAutoReturnIndex);
+  if (m_bPinned && m_nTimerAutoReturn != 0) {
+    KillTimer(TIMER_AUTO_RETURN);
+    m_nTimerAutoReturn = 0;
+  }
+  MoveWindow(0, 0, 800, 480, TRUE);
+  ShowWindow(SW_SHOW);
+  BringWindowToTop();
+  int nPrevious = m_nDisplayMode;
+  if (nPrevious == LAYOUT_HIDDEN || nPrevious == LAYOUT_CLIMATE_BAR || nPrevious == LAYOUT_AUDIO_BAR) {
+    InvalidateRect(&kFullScreen, TRUE);
+    if (bNotify) NotifyNaviGuiLayout(1, -1);
+  }
+  m_nDisplayMode = LAYOUT_FULL;
+  m_drawMain.SetLayout(LAYOUT_FULL);
+  KillAutoReturnIfBusy(g_guiAudioData.m_nSource);
+}
+
+void CVornGUIDlg::ShowBar(int nMode, BOOL bNotify) {
+  RestartAutoReturnTimer(m_nAutoReturnIndex);
+  int nPrevious = m_nDisplayMode;
+  if (bNotify && (nPrevious == LAYOUT_HIDDEN || nPrevious == LAYOUT_FULL)) {
+    NotifyNaviGuiLayout(0, nMode == LAYOUT_CLIMATE_BAR ? 0 : 1);
+  }
+  m_nDisplayMode = nMode;
+  m_drawMain.SetLayout(nMode);
+  if (nMode != nPrevious) {
+    InvalidateRect(&kBarArea, TRUE);
+    UpdateWindow();
+  }
+  MoveWindow(0, 432, 800, 48, TRUE);
+  ShowWindow(SW_SHOW);
+  BringWindowToTop();
+  KillAutoReturnIfBusy(g_guiAudioData.m_nSource);
+}
+
+void CVornGUIDlg::ShowClimateBar() { ShowBar(LAYOUT_CLIMATE_BAR, TRUE); }
+
+void CVornGUIDlg::ShowAudioBar() { ShowBar(LAYOUT_AUDIO_BAR, TRUE); }
+
+void CVornGUIDlg::ShowNavigation() {
+  ShowWindow(SW_HIDE);
+  MoveWindow(800, 480, 10, 10, FALSE);
+  m_nDisplayMode = LAYOUT_HIDDEN;
+  m_drawMain.SetLayout(LAYOUT_HIDDEN);
+  NotifyNaviGuiHidden(0);
+  if (m_nTimerAutoReturn != 0) {
+    KillTimer(TIMER_AUTO_RETURN);
+    m_nTimerAutoReturn = 0;
+  }
+  SendNaviCopyDataActivate();
+  m_bPinned = FALSE;
+}
+
+void CVornGUIDlg::RestartAutoReturnTimer(int nIndex) {
+  if (m_nTimerAutoReturn != 0) {
+    KillTimer(TIMER_AUTO_RETURN);
+    m_nTimerAutoReturn = 0;
+  }
+  if (m_bUpdatePending) return;
+  static const UINT kDelays[] = {3000, 5000, 7000};
+  if (nIndex >= 0 && nIndex < static_cast<int>(_countof(kDelays))) {
+    m_nTimerAutoReturn = static_cast<UINT>(SetTimer(TIMER_AUTO_RETURN, kDelays[nIndex]));
+  }
+}
+
+void CVornGUIDlg::KillAutoReturnIfBusy(int nSource) {
+  if (IsBusySource(nSource) && m_nTimerAutoReturn != 0) {
+    KillTimer(TIMER_AUTO_RETURN);
+    m_nTimerAutoReturn = 0;
+  }
+  bool bPlayModeBusy = g_guiAudioData.m_nDiscPlayMode == 8 || g_guiAudioData.m_nUsbPlayMode == 8 ||
+                       g_guiAudioData.m_nIpodPlayMode == 8;
+  if (bPlayModeBusy && m_nTimerAutoReturn != 0) {
+    KillTimer(TIMER_AUTO_RETURN);
+    m_nTimerAutoReturn = 0;
+  }
+}
+
+void CVornGUIDlg::NotifyNaviGuiLayout(WPARAM wParam, LPARAM lParam) { PostToManager(WM_NAVMGR_GUI_LAYOUT, wParam, lParam); }
+
+void CVornGUIDlg::NotifyNaviGuiHidden(WPARAM wParam) { PostToManager(WM_NAVMGR_GUI_HIDDEN, wParam, -1); }
+
+void CVornGUIDlg::NotifyNaviIllumination(int nOn) {
+  if (nOn == 1) {
+    PostToManager(WM_NAVMGR_ILLUMINATION, 255, 1);
+  } else {
+    PostToManager(WM_NAVMGR_ILLUMINATION, 0, 0);
+  }
+}
+
+void CVornGUIDlg::PostNaviCommand(int nCode) { PostToManager(WM_NAVMGR_COMMAND, static_cast<WPARAM>(nCode), 0); }
+
+void CVornGUIDlg::NotifyNaviSysCtrl() { PostToManager(WM_NAVMGR_SYSCTRL, 0, 0); }
+
+void CVornGUIDlg::SendNaviCopyDataActivate() {
+  HWND hMain = ::FindWindow(nullptr, L"Pamu");
+  if (hMain == nullptr) return;
+  COPYDATASTRUCT data{NAVI_COPYDATA_ACTIVATE, 0, nullptr};
+  ::SendMessage(hMain, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+LRESULT CVornGUIDlg::OnNaviRequest(WPARAM wParam, LPARAM lParam) {
+  if (wParam == 10) {
+    ShowNavigation();
+  } else if (wParam == 11 && lParam == 1) {
+    ShowFullScreen(TRUE);
+    InvalidateRect(&kFullScreen, FALSE);
+  } else if (wParam == 11 && lParam == 0) {
+    ShowClimateBar();
+  } else if (wParam == 11 && lParam == 2) {
+    ShowAudioBar();
+  } else if (wParam == 12 && lParam == 1) {
+    m_bDisplayEnabled = true;
+  } else if (wParam == 12 && lParam == 0) {
+    m_bDisplayEnabled = false;
+  }
+  return 0;
+}
+
+BOOL CVornGUIDlg::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) return FALSE;
+  if (pMsg->message == WM_CLOSE) return TRUE;
+  if (pMsg->message == WM_GUI_QUIT) {
+    DestroyWindow();
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,129 @@
+// The main window: a borderless dialog that owns the drawing object and the
+// vehicle link, switches between full screen, the two bars and hidden, and
+// exchanges window messages with the navigation program.
+//
+// The display database calls the IDisplayDBSink operations on the link
+// thread. Each call copies the record it was given and hands the copy to
+// the GUI thread (CGuiCallQueue), which applies it in arrival order; so the
+// main window's records, its display mode and its timers are only touched
+// on the GUI thread, the link thread never waits for the GUI thread, and
+// calls that arrive once OnDestroy has begun are dropped.
+#pragma once
+
+#include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Comm/Orvanel/OrvanelSerial.h"
+#include "GuiCallQueue.h"
+#include "Platform/Window/Mfc/Dialog.h"
+#include "Screens/OrvanelDrawMainV2.h"
+#include "resource.h"
+
+// Messages with the navigation program (plain numbers agreed with it).
+#define WM_NAVMGR_GUI_LAYOUT 1437u
+#define WM_NAVMGR_GUI_HIDDEN 1438u
+#define WM_NAVMGR_REQUEST 1439u
+#define WM_NAVMGR_COMMAND 1440u
+#define WM_NAVMGR_ILLUMINATION 1441u
+#define WM_NAVMGR_SYSCTRL 1442u
+#define WM_GUI_QUIT 1775u
+#define NAVI_COPYDATA_ACTIVATE 1325u
+// Wakes the GUI thread for the handed-over display database calls.
+#define WM_VORN_SINK_CALLS (WM_APP + 1u)
+
+#define TIMER_AUTO_RETURN 100u
+#define TIMER_LONG_PRESS 101u
+#define TIMER_CLOCK 104u
+
+class CVornGUIDlg : public CDialog, public IDisplayDBSink {
+ public:
+  explicit CVornGUIDlg(CWnd* pParent = nullptr);
+  ~CVornGUIDlg() override;
+
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  BOOL StartVehicleLink();
+  BOOL StopVehicleLink();
+  void SetUpdatePending(BOOL bPending);
+
+  // Display modes.
+  void ShowFullScreen(BOOL bNotify);
+  void ShowBar(int nMode, BOOL bNotify);
+  void ShowClimateBar();
+  void ShowAudioBar();
+  void ShowNavigation();
+  void RestartAutoReturnTimer(int nIndex);
+  void KillAutoReturnIfBusy(int nSource);
+
+  // Messages to the navigation program; each finds its window by title
+  // when it is sent and is dropped when the window is not there.
+  void NotifyNaviGuiLayout(WPARAM wParam, LPARAM lParam);
+  void NotifyNaviGuiHidden(WPARAM wParam);
+  void NotifyNaviIllumination(int nOn);
+  void PostNaviCommand(int nCode);
+  void NotifyNaviSysCtrl();
+  void SendNaviCopyDataActivate();
+
+  // What the window's state is (tests and the update dialog read it).
+  int GetDisplayMode() const { return m_nDisplayMode; }
+  int GetAutoReturnIndex() const { return m_nAutoReturnIndex; }
+  UINT GetAutoReturnTimer() const { return m_nTimerAutoReturn; }
+  BOOL IsUpdatePending() const { return m_bUpdatePending; }
+  bool IsDisplayEnabled() const { return m_bDisplayEnabled; }
+  BOOL IsPinned() const { return m_bPinned; }
+
+  // IDisplayDBSink, called on the link thread.
+  int OnSoundSettingData(AudioData* pData) override;
+  int OnAudioModeData(AudioData* pData) override;
+  int OnDiscPlayData(AudioData* pData) override;
+  int OnTextInfoData(AudioData* pData) override;
+  int OnUsbPlayData(AudioData* pData) override;
+  int OnDiscSlotData(AudioData* pData) override;
+  int OnTunerData(AudioData* pData) override;
+  int OnIpodPlayData(AudioData* pData) override;
+  int OnClockData(AudioData* pData) override;
+  int OnPhoneData(AudioData* pData) override;
+  int OnClimateTempData(ClimateData* pData) override;
+  int OnClimateStatusData(ClimateData* pData) override;
+  int OnClimateClockData(ClimateData* pData) override;
+  int OnModuleStatusData(ModuleInfo* pData) override;
+  int OnSystemEventData(SystemEventData* pData) override;
+  int OnReserved() override;
+  void OnModuleIdentified() override;
+
+ protected:
+  void DoDataExchange(void* pDX) override;
+  DECLARE_MESSAGE_MAP()
+
+  afx_msg void OnPaint();
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnDestroy();
+  afx_msg LRESULT OnActivateInstance(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNaviRequest(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnSinkCalls(WPARAM wParam, LPARAM lParam);
+
+  // The GUI-thread side of the display database calls.
+  void ApplyAudioData(const AudioData& data);
+  void ApplyClimateData(const ClimateData& data);
+  void ApplyModuleInfo(const ModuleInfo& data);
+
+  COrvanelDrawMainV2 m_drawMain;
+  COrvanelSerial m_serial;
+  int m_nAutoReturnIndex;
+  int m_nDisplayMode;
+  BOOL m_bUpdatePending;
+  BOOL m_bLongPress;
+  UINT m_nTimerAutoReturn;
+  UINT m_nTimerLongPress;
+  UINT m_nTimerClock;
+  bool m_bDisplayEnabled;
+  int m_nLastMediaSource;
+  BOOL m_bPinned;
+  BOOL m_bUpdateAsked;
+  CString m_strUpdateCfgPath;
+  CString m_strUpdateBinPath;
+  HICON m_hIcon;
+  CGuiCallQueue m_sinkCalls;
+};
