@@ -2,6 +2,7 @@
 # program, whose entry file alone holds the application object.
 add_library(VornGUIApp STATIC
   ConfigFile.cpp
+  DecimalLine.cpp
   GuiCallQueue.cpp
   ProgramFiles.cpp
   VornGUI.cpp

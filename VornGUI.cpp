@@ -1,8 +1,8 @@
 #include "VornGUI.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalLine.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/Kernel/Process.h"
@@ -47,11 +47,10 @@ BOOL EnumActivateProc(HWND hWnd, LPARAM lParam) {
 BOOL CVornGUIApp::CheckSingleInstance() {
   CString strPidPath = GetProgramFilePath(L".proc");
   if (g_pSingleInstanceMutex != nullptr && g_pSingleInstanceMutex->AlreadyExists()) {
-    LPARAM nProcessId = -1;
+    int nProcessId = -1;
     FILE* pFile = _wfopen(strPidPath, L"rt");
     if (pFile != nullptr) {
-      char szLine[64];
-      if (std::fgets(szLine, sizeof(szLine), pFile) != nullptr) nProcessId = std::atoi(szLine);
+      ReadDecimalLine(pFile, &nProcessId);
       std::fclose(pFile);
       EnumWindows(EnumActivateProc, nProcessId);
     }

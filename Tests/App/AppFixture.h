@@ -1,0 +1,91 @@
+// A private program folder and removable volumes for one test, a frozen
+// clock and the navigation program's two windows on the headless backend.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/CString.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/Clock.h"
+#include "Platform/Window/Headless/Headless.h"
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char szTemplate[] = "/tmp/vorn-app-XXXXXX";
+    m_strPath = ::mkdtemp(szTemplate);
+  }
+  ~TempFolder() { std::system(("rm -rf '" + m_strPath + "'").c_str()); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string Path(const std::string& strName = "") const { return strName.empty() ? m_strPath : m_strPath + "/" + strName; }
+  CString Wide(const std::string& strName = "") const { return Utf8ToWide(Path(strName).c_str()); }
+  void Write(const std::string& strName, const std::string& strContent) const {
+    std::ofstream(Path(strName), std::ios::binary) << strContent;
+  }
+  std::string Read(const std::string& strName) const {
+    std::ifstream file(Path(strName), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& strName) const { return std::ifstream(Path(strName)).good(); }
+
+ private:
+  std::string m_strPath;
+};
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("VORN_PROGRAM_DIR", m_program.Path().c_str(), 1);
+    ::setenv("VORN_REMOVABLE_VOLUMES", (m_volume1.Path() + ":" + m_volume2.Path()).c_str(), 1);
+    ::setenv("VORN_ART_DIR", VORN_TEST_ART_DIR, 1);
+    ::unsetenv("COM3");
+    HeadlessReset();
+    SetClockScale(0.0);
+    m_hManager = HeadlessAddForeignWindow(L"TavProcMgr", 9001);
+    m_hNaviMain = HeadlessAddForeignWindow(L"Pamu", 9001);
+  }
+  void TearDown() override {
+    SetClockScale(1.0);
+    ::unsetenv("VORN_PROGRAM_DIR");
+    ::unsetenv("VORN_REMOVABLE_VOLUMES");
+  }
+
+  // What the manager window got since the last call, as "id w l" texts.
+  std::vector<std::string> TakeManagerMessages() { return Take(m_hManager); }
+  std::vector<std::string> TakeNaviMainMessages() { return Take(m_hNaviMain); }
+
+  TempFolder m_program;
+  TempFolder m_volume1;
+  TempFolder m_volume2;
+  HWND m_hManager = nullptr;
+  HWND m_hNaviMain = nullptr;
+
+ private:
+  std::vector<std::string> Take(HWND hWnd) {
+    std::vector<std::string> texts;
+    for (const ForeignMessageRecord& record : HeadlessForeignMessages(hWnd)) {
+      if (record.bSent) {
+        texts.push_back("copydata " + std::to_string(record.dwData));
+      } else {
+        texts.push_back(std::to_string(record.message) + " " + std::to_string(static_cast<int>(record.wParam)) + " " +
+                        std::to_string(static_cast<int>(record.lParam)));
+      }
+    }
+    HeadlessClearForeignMessages(hWnd);
+    return texts;
+  }
+};
+
+using Messages = std::vector<std::string>;
+
+// Readable rectangles in failure messages.
+inline void PrintTo(const CRect& rc, std::ostream* pStream) {
+  *pStream << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
+}

@@ -1,0 +1,49 @@
+// The program folder, the file test and the removable volumes.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AppFixture.h"
+#include "Platform/Core/Trace.h"
+#include "ProgramFiles.h"
+
+namespace {
+
+using ProgramFilesTest = AppFixture;
+
+TEST_F(ProgramFilesTest, ProgramFilesLieInTheProgramFolder) {
+  CString strFolder;
+  EXPECT_TRUE(GetModuleDirectory(strFolder));
+  EXPECT_EQ(strFolder, m_program.Wide());
+  EXPECT_EQ(GetApplicationName(), CString(L"AppTest"));
+  EXPECT_EQ(GetProgramFilePath(L".cfg"), m_program.Wide("AppTest.cfg"));
+
+  // Without the setting it is the folder of the program file.
+  ::unsetenv("VORN_PROGRAM_DIR");
+  EXPECT_TRUE(GetModuleDirectory(strFolder));
+  EXPECT_EQ(strFolder.Right(6), CString(L"/tests"));
+}
+
+TEST_F(ProgramFilesTest, AFileExistsWhenItOpensForReading) {
+  m_program.Write("present", "x");
+  EXPECT_TRUE(FileExists(m_program.Wide("present")));
+  EXPECT_TRUE(FileExists(static_cast<LPCTSTR>(m_program.Wide("present"))));
+  EXPECT_FALSE(FileExists(m_program.Wide("absent")));
+  EXPECT_FALSE(FileExists(m_program.Wide()));
+  if (::geteuid() != 0) {
+    ::chmod(m_program.Path("present").c_str(), 0200);
+    EXPECT_FALSE(FileExists(m_program.Wide("present")));
+  }
+}
+
+TEST_F(ProgramFilesTest, RemovableVolumesComeInTheStorageManagersOrder) {
+  std::vector<CString> volumes{L"stale"};
+  EXPECT_EQ(FindRemovableVolumes(volumes, 0x80000000u), std::vector<CString>({m_volume1.Wide(), m_volume2.Wide()}));
+  EXPECT_TRUE(FindRemovableVolumes(volumes, 0).empty());
+
+  CTraceCapture trace;
+  ::setenv("VORN_REMOVABLE_VOLUMES", "", 1);
+  EXPECT_TRUE(FindRemovableVolumes(volumes, 0x80000000u).empty());
+  EXPECT_TRUE(trace.Lines().empty());
+}
+
+}  // namespace

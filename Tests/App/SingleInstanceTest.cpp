@@ -1,0 +1,113 @@
+// Single instance: the process-id file and the activation of the first
+// instance by a second start.
+#include <memory>
+
+#include "AppFixture.h"
+#include "Platform/Kernel/Process.h"
+#include "Platform/Window/Mfc/Wnd.h"
+#include "VornGUI.h"
+#include "VornGUIDlg.h"
+
+namespace {
+
+class SingleInstanceTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    m_strName.Format(L"Global\\{vorn-test-%d}", static_cast<int>(GetCurrentProcessId()));
+    m_pFirst = std::make_unique<CNamedMutex>(m_strName);
+  }
+  void TearDown() override {
+    g_pSingleInstanceMutex = nullptr;
+    AppFixture::TearDown();
+  }
+  // Makes the app see a second start (the name is held already).
+  void BecomeSecondStart() {
+    m_pSecond = std::make_unique<CNamedMutex>(m_strName);
+    ASSERT_TRUE(m_pSecond->AlreadyExists());
+    g_pSingleInstanceMutex = m_pSecond.get();
+  }
+
+  CString m_strName;
+  std::unique_ptr<CNamedMutex> m_pFirst;
+  std::unique_ptr<CNamedMutex> m_pSecond;
+  CVornGUIApp m_app;
+};
+
+TEST_F(SingleInstanceTest, FirstStartWritesItsProcessId) {
+  EXPECT_FALSE(m_pFirst->AlreadyExists());
+  g_pSingleInstanceMutex = m_pFirst.get();
+  EXPECT_TRUE(m_app.CheckSingleInstance());
+  EXPECT_EQ(m_program.Read("AppTest.proc"), std::to_string(GetCurrentProcessId()) + "\r\n");
+}
+
+TEST_F(SingleInstanceTest, FirstStartGoesOnWhenTheFileCannotBeWritten) {
+  ::setenv("VORN_PROGRAM_DIR", m_program.Path("missing").c_str(), 1);
+  g_pSingleInstanceMutex = m_pFirst.get();
+  EXPECT_TRUE(m_app.CheckSingleInstance());
+}
+
+struct PidFileCase {
+  const char* pszName;
+  bool bFile;
+  std::string strContent;
+  bool bActivates;
+};
+
+TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNames) {
+  const PidFileCase cases[] = {
+      {"blanks, digits and a letter", true, "  703x\r\n", true},
+      {"leading digits of a long line", true, "703" + std::string(80, '9') + "\r\n", false},
+      {"digits then a long tail", true, "703 " + std::string(80, 'x') + "\r\n", true},
+      {"a process whose window is not ours", true, "704\r\n", false},
+      {"empty file", true, "", false},
+      {"no file", false, "", false},
+  };
+  BecomeSecondStart();
+  for (const PidFileCase& test : cases) {
+    SCOPED_TRACE(test.pszName);
+    HeadlessReset();
+    HWND hFirst = HeadlessAddForeignWindow(L"VORN", 703);
+    HWND hOther = HeadlessAddForeignWindow(L"Notepad", 704);
+    std::remove(m_program.Path("AppTest.proc").c_str());
+    if (test.bFile) m_program.Write("AppTest.proc", test.strContent);
+    EXPECT_FALSE(m_app.CheckSingleInstance());
+    std::vector<ForeignMessageRecord> got = HeadlessForeignMessages(hFirst);
+    EXPECT_EQ(got.size(), test.bActivates ? 1u : 0u);
+    if (!got.empty()) {
+      EXPECT_EQ(got[0].message, WM_VORN_ACTIVATE);
+    }
+    EXPECT_EQ(HeadlessForeignShowCount(hFirst), test.bActivates ? 1 : 0);
+    EXPECT_EQ(HeadlessForeignRaiseCount(hFirst), test.bActivates ? 1 : 0);
+    EXPECT_TRUE(HeadlessForeignMessages(hOther).empty());
+    // A second start never writes the file.
+    EXPECT_EQ(m_program.Exists("AppTest.proc"), test.bFile);
+  }
+}
+
+TEST_F(SingleInstanceTest, SecondStartBringsTheHiddenFirstInstanceToFullScreen) {
+  g_pSingleInstanceMutex = m_pFirst.get();
+  ASSERT_TRUE(m_app.CheckSingleInstance());
+  CVornGUIDlg first(nullptr);
+  ASSERT_TRUE(first.Create(IDD_VORNGUI_DIALOG));
+  AfxPumpWaitingMessages();
+  ASSERT_EQ(first.GetDisplayMode(), LAYOUT_HIDDEN);
+  TakeManagerMessages();
+
+  BecomeSecondStart();
+  EXPECT_FALSE(m_app.CheckSingleInstance());
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(first.GetDisplayMode(), LAYOUT_FULL);
+  EXPECT_TRUE(::IsWindowVisible(first.m_hWnd));
+  EXPECT_EQ(TakeManagerMessages(), Messages({"1437 1 -1"}));
+  // The auto-return runs with the saved delay (5 s by default).
+  AdvanceClock(4999);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(first.GetDisplayMode(), LAYOUT_FULL);
+  AdvanceClock(1);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(first.GetDisplayMode(), LAYOUT_HIDDEN);
+  first.DestroyWindow();
+}
+
+}  // namespace
