@@ -5,7 +5,8 @@
 //       they exist, then one line per message they receive:
 //           <title> <id> <wParam> <lParam>
 //       (signed decimals; for WM_COPYDATA, id 74, the last field is dwData)
-//       and answers WM_COPYDATA with 1, or never with --no-answer. Reads
+//       and answers WM_COPYDATA with 1; with --no-answer it hangs in its
+//       first WM_COPYDATA instead (a program that stopped answering). Reads
 //       commands from standard input, one a line:
 //           post ID WPARAM LPARAM [TITLE]   post to TITLE (default "VORN")
 //           request WPARAM LPARAM           post 1439 to "VORN"
@@ -16,6 +17,7 @@
 //       Posts one message and ends: 0 when the window was found, else 1.
 //   NaviStub shot FILE.png
 //       Saves the whole screen as a PNG.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +56,10 @@ LRESULT Procedure(const char* pszTitle, HWND hWnd, UINT uMsg, WPARAM wParam, LPA
     const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     PrintLine(std::string(pszTitle) + " " + std::to_string(uMsg) + " " +
               std::to_string(static_cast<int32_t>(wParam)) + " " + std::to_string(pData->dwData));
-    return g_bAnswerCopyData ? 1 : 0;
+    if (!g_bAnswerCopyData) {
+      for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    return 1;
   }
   if (uMsg >= WM_USER && uMsg < REGISTERED_MESSAGE_FIRST) {
     PrintLine(std::string(pszTitle) + " " + std::to_string(uMsg) + " " +

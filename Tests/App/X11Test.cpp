@@ -1,0 +1,267 @@
+// The program on a real X server: VornGUI with the navigation stand-in and
+// the module simulator. Each test runs its own Xvfb (so that tests running
+// side by side never see each other's windows, which carry fixed titles)
+// and its own program folder.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppFixture.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(const std::function<bool()>& condition, int nSeconds = 10) {
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(nSeconds);
+  while (Clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+// A child process with its standard output in a file.
+class CChild {
+ public:
+  CChild(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& strOutput,
+         bool bStdinPipe = false) {
+    std::vector<char*> argv;
+    for (const std::string& strArg : args) argv.push_back(const_cast<char*>(strArg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> fullEnv;
+    for (char** p = environ; *p != nullptr; ++p) fullEnv.emplace_back(*p);
+    for (const std::string& strSet : env) fullEnv.push_back(strSet);
+    std::vector<char*> envp;
+    for (const std::string& strVar : fullEnv) envp.push_back(const_cast<char*>(strVar.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, strOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int pipeFds[2] = {-1, -1};
+    if (bStdinPipe && ::pipe(pipeFds) == 0) {
+      posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
+      posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+      m_nStdin = pipeFds[1];
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    }
+    if (posix_spawn(&m_nPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_nPid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (pipeFds[0] >= 0) ::close(pipeFds[0]);
+  }
+  ~CChild() {
+    if (m_nStdin >= 0) ::close(m_nStdin);
+    if (Running()) {
+      ::kill(m_nPid, SIGKILL);
+      ::waitpid(m_nPid, nullptr, 0);
+    }
+  }
+  bool Started() const { return m_nPid > 0; }
+  bool Running() {
+    if (m_nPid <= 0 || m_bEnded) return false;
+    int nStatus = 0;
+    if (::waitpid(m_nPid, &nStatus, WNOHANG) == m_nPid) {
+      m_bEnded = true;
+      m_nStatus = nStatus;
+      return false;
+    }
+    return true;
+  }
+  // The exit code once it ended within nSeconds, else -1.
+  int WaitExit(int nSeconds) {
+    if (!WaitFor([&] { return !Running(); }, nSeconds)) return -1;
+    return WIFEXITED(m_nStatus) ? WEXITSTATUS(m_nStatus) : -1;
+  }
+  void Terminate() {
+    if (Running()) ::kill(m_nPid, SIGTERM);
+  }
+
+ private:
+  pid_t m_nPid = -1;
+  int m_nStdin = -1;
+  bool m_bEnded = false;
+  int m_nStatus = 0;
+};
+
+std::string ReadFile(const std::string& strPath) {
+  std::ifstream file(strPath);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& strText) {
+  std::vector<std::string> lines;
+  std::istringstream stream(strText);
+  std::string strLine;
+  while (std::getline(stream, strLine)) lines.push_back(strLine);
+  return lines;
+}
+
+std::string RunCommand(const std::string& strCommand) {
+  std::string strOutput;
+  if (FILE* pPipe = ::popen(strCommand.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pPipe) != nullptr) strOutput += buffer;
+    ::pclose(pPipe);
+  }
+  return strOutput;
+}
+
+bool HaveTool(const char* pszTool) { return !RunCommand(std::string("command -v ") + pszTool + " 2>/dev/null").empty(); }
+
+class X11Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* pszTool : {"Xvfb", "xdotool", "xwininfo"}) {
+      if (!HaveTool(pszTool)) GTEST_SKIP() << pszTool << " is not installed (scripts/setup installs it)";
+    }
+    // Xvfb picks a free display and writes its number to the given file descriptor.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    m_nXvfb = ::fork();
+    if (m_nXvfb == 0) {
+      ::close(pipeFds[0]);
+      std::string strFd = std::to_string(pipeFds[1]);
+      int nNull = ::open("/dev/null", O_WRONLY);
+      ::dup2(nNull, 2);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", strFd.c_str(), "-screen", "0", "800x480x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    char szNumber[32] = {0};
+    ssize_t nRead = ::read(pipeFds[0], szNumber, sizeof(szNumber) - 1);
+    ::close(pipeFds[0]);
+    ASSERT_GT(nRead, 0) << "Xvfb did not start";
+    m_strDisplay = ":" + std::string(szNumber, static_cast<size_t>(nRead));
+    while (!m_strDisplay.empty() && (m_strDisplay.back() == '\n')) m_strDisplay.pop_back();
+    m_env = {"DISPLAY=" + m_strDisplay, "VORN_PROGRAM_DIR=" + m_folder.Path(), "VORN_ART_DIR=" VORN_TEST_ART_DIR,
+             "VORN_REMOVABLE_VOLUMES=", "VORN_TRACE=0"};
+  }
+  void TearDown() override {
+    m_gui.reset();
+    m_navi.reset();
+    m_sim.reset();
+    if (m_nXvfb > 0) {
+      ::kill(m_nXvfb, SIGTERM);
+      ::waitpid(m_nXvfb, nullptr, 0);
+    }
+  }
+
+  std::string X(const std::string& strCommand) { return RunCommand("DISPLAY=" + m_strDisplay + " " + strCommand + " 2>/dev/null"); }
+
+  void StartNavi(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{VORN_NAVISTUB};
+    args.insert(args.end(), options.begin(), options.end());
+    m_navi = std::make_unique<CChild>(args, m_env, m_folder.Path("navi.log"), true);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("navi.log")).find("ready") != std::string::npos; }));
+  }
+  void StartSimulator() {
+    m_sim = std::make_unique<CChild>(std::vector<std::string>{VORN_MODULESIM, "run", VORN_DEMO_SCENARIO}, m_env,
+                                     m_folder.Path("sim.log"));
+    std::string strPort;
+    ASSERT_TRUE(WaitFor([&] {
+      std::vector<std::string> lines = Lines(ReadFile(m_folder.Path("sim.log")));
+      if (!lines.empty()) strPort = lines[0];
+      return !strPort.empty();
+    }));
+    m_env.push_back("COM3=" + strPort);
+  }
+  std::unique_ptr<CChild> StartGui(const std::string& strLog) {
+    return std::make_unique<CChild>(std::vector<std::string>{VORN_GUI}, m_env, m_folder.Path(strLog));
+  }
+  void Post(const std::string& strArgs) { X(std::string(VORN_NAVISTUB) + " post " + strArgs); }
+
+  // "x y width height mapped" of the window titled VORN, as xwininfo sees it.
+  std::string Geometry() {
+    std::string strInfo = X("xwininfo -name VORN");
+    auto field = [&](const std::string& strName) {
+      size_t nAt = strInfo.find(strName);
+      if (nAt == std::string::npos) return std::string("?");
+      std::istringstream value(strInfo.substr(nAt + strName.size()));
+      std::string strValue;
+      value >> strValue;
+      return strValue;
+    };
+    return field("Absolute upper-left X:") + " " + field("Absolute upper-left Y:") + " " + field("Width:") + " " +
+           field("Height:") + " " + field("Map State:");
+  }
+  bool GeometryBecomes(const std::string& strExpected) {
+    return WaitFor([&] { return Geometry() == strExpected; }, 5);
+  }
+  std::vector<std::string> NaviLines() {
+    std::vector<std::string> lines = Lines(ReadFile(m_folder.Path("navi.log")));
+    if (!lines.empty() && lines[0] == "ready") lines.erase(lines.begin());
+    return lines;
+  }
+
+  TempFolder m_folder;
+  pid_t m_nXvfb = -1;
+  std::string m_strDisplay;
+  std::vector<std::string> m_env;
+  std::unique_ptr<CChild> m_navi;
+  std::unique_ptr<CChild> m_sim;
+  std::unique_ptr<CChild> m_gui;
+};
+
+TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
+  StartNavi();
+  StartSimulator();
+  m_gui = StartGui("gui.log");
+  ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); })) << "no window titled VORN";
+  ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 4; }));
+  EXPECT_EQ(NaviLines(), std::vector<std::string>({"TavProcMgr 1441 0 0", "TavProcMgr 1437 1 -1",
+                                                   "TavProcMgr 1438 0 -1", "Pamu 74 0 1325"}));
+  EXPECT_TRUE(GeometryBecomes("800 480 10 10 IsUnMapped")) << Geometry();
+
+  Post("1439 11 1");
+  EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+  Post("1439 11 2");
+  EXPECT_TRUE(GeometryBecomes("0 432 800 48 IsViewable")) << Geometry();
+  Post("1439 10 0");
+  EXPECT_TRUE(GeometryBecomes("800 480 10 10 IsUnMapped")) << Geometry();
+  ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 8; }));
+  std::vector<std::string> lines = NaviLines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
+            std::vector<std::string>(
+                {"TavProcMgr 1437 1 -1", "TavProcMgr 1437 0 1", "TavProcMgr 1438 0 -1", "Pamu 74 0 1325"}));
+
+  // A second start ends at once and brings the first to full screen.
+  std::unique_ptr<CChild> second = StartGui("second.log");
+  EXPECT_EQ(second->WaitExit(10), 0);
+  EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+  EXPECT_EQ(Lines(X("xdotool search --name '^VORN$'")).size(), 1u);
+
+  Post("1775 0 0");
+  EXPECT_EQ(m_gui->WaitExit(10), 0);
+  EXPECT_TRUE(X("xdotool search --name '^VORN$'").empty());
+}
+
+TEST_F(X11Test, HungNavigationProgramDoesNotHangTheWindow) {
+  StartNavi({"--no-answer"});
+  m_gui = StartGui("gui.log");
+  ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); }));
+  // Every hide waits for an answer that never comes, but only for a while.
+  Post("1439 11 1");
+  EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+  Post("1439 10 0");
+  Post("1439 11 2");
+  EXPECT_TRUE(GeometryBecomes("0 432 800 48 IsViewable")) << Geometry();
+  Post("1775 0 0");
+  EXPECT_EQ(m_gui->WaitExit(10), 0);
+}
+
+}  // namespace
