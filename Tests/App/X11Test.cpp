@@ -42,9 +42,15 @@ class CChild {
     std::vector<char*> argv;
     for (const std::string& strArg : args) argv.push_back(const_cast<char*>(strArg.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> fullEnv;
-    for (char** p = environ; *p != nullptr; ++p) fullEnv.emplace_back(*p);
-    for (const std::string& strSet : env) fullEnv.push_back(strSet);
+    // The given settings replace the inherited ones of the same name.
+    std::vector<std::string> fullEnv(env);
+    for (char** p = environ; *p != nullptr; ++p) {
+      std::string strVar(*p);
+      std::string strName = strVar.substr(0, strVar.find('=') + 1);
+      bool bReplaced = false;
+      for (const std::string& strSet : env) bReplaced = bReplaced || strSet.compare(0, strName.size(), strName) == 0;
+      if (!bReplaced) fullEnv.push_back(strVar);
+    }
     std::vector<char*> envp;
     for (const std::string& strVar : fullEnv) envp.push_back(const_cast<char*>(strVar.c_str()));
     envp.push_back(nullptr);
@@ -149,7 +155,7 @@ class X11Test : public ::testing::Test {
     m_strDisplay = ":" + std::string(szNumber, static_cast<size_t>(nRead));
     while (!m_strDisplay.empty() && (m_strDisplay.back() == '\n')) m_strDisplay.pop_back();
     m_env = {"DISPLAY=" + m_strDisplay, "VORN_PROGRAM_DIR=" + m_folder.Path(), "VORN_ART_DIR=" VORN_TEST_ART_DIR,
-             "VORN_REMOVABLE_VOLUMES=", "VORN_TRACE=0"};
+             "VORN_REMOVABLE_VOLUMES=", "VORN_TRACE=0", "COM3="};
   }
   void TearDown() override {
     m_gui.reset();
@@ -178,7 +184,9 @@ class X11Test : public ::testing::Test {
       if (!lines.empty()) strPort = lines[0];
       return !strPort.empty();
     }));
-    m_env.push_back("COM3=" + strPort);
+    for (std::string& strVar : m_env) {
+      if (strVar.compare(0, 5, "COM3=") == 0) strVar = "COM3=" + strPort;
+    }
   }
   std::unique_ptr<CChild> StartGui(const std::string& strLog) {
     return std::make_unique<CChild>(std::vector<std::string>{VORN_GUI}, m_env, m_folder.Path(strLog));
