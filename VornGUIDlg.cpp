@@ -17,8 +17,8 @@ const CRect kBarArea(0, 0, 800, 48);
 const int kGuiThreadPriority = 250;
 const DWORD kRemovableMask = 0x80000000u;
 
-// Template 102: 156 x 130 dialog units of "MS Sans Serif" 9, visible.
-const DialogTemplate kMainTemplate{234, 211, TRUE};
+// Template 102: a visible popup of 156 x 130 dialog units, no controls.
+const DialogTemplate kMainTemplate{156, 130, TRUE, {}};
 
 BOOL IsBusySource(int nSource) {
   switch (nSource) {
@@ -76,7 +76,7 @@ CVornGUIDlg::CVornGUIDlg(CWnd* pParent)
 
 CVornGUIDlg::~CVornGUIDlg() = default;
 
-void CVornGUIDlg::DoDataExchange(void* pDX) { CDialog::DoDataExchange(pDX); }
+void CVornGUIDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
 BOOL CVornGUIDlg::OnInitDialog() {
   CDialog::OnInitDialog();

@@ -91,7 +91,7 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   void OnModuleIdentified() override;
 
  protected:
-  void DoDataExchange(void* pDX) override;
+  void DoDataExchange(CDataExchange* pDX) override;
   DECLARE_MESSAGE_MAP()
 
   afx_msg void OnPaint();

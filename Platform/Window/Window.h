@@ -19,7 +19,21 @@ using WindowProcedure = std::function<LRESULT(HWND hWnd, UINT uMsg, WPARAM wPara
 // NULL when the backend cannot make it.
 HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
                           WindowProcedure procedure);
-// Sends WM_DESTROY, then the window, its timers and its queued messages are gone.
+// A control of a dialog: it lies at rcInParent in the parent's client area,
+// draws itself into the parent's paint when sent WM_PRINTCLIENT (wParam the
+// parent's paint DC, in the parent's coordinates), and gets the touches on
+// it when dwStyle holds WS_TABSTOP. WS_VISIBLE and WS_DISABLED as usual.
+HWND CreateChildWindow(HWND hParent, int nId, LPCTSTR lpszText, const RECT& rcInParent, DWORD dwStyle,
+                       WindowProcedure procedure);
+HWND GetParent(HWND hWnd);
+HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
+int GetDlgCtrlID(HWND hWnd);
+BOOL EnableWindow(HWND hWnd, BOOL bEnable);
+BOOL IsWindowEnabled(HWND hWnd);
+// Replaces the procedure of an own window (an MFC object taking over a control).
+BOOL SetWindowProcedure(HWND hWnd, WindowProcedure procedure);
+// Sends WM_DESTROY (children first), then the window, its timers and its
+// queued messages are gone.
 BOOL DestroyWindow(HWND hWnd);
 BOOL IsWindow(HWND hWnd);
 // TRUE for windows of this process.

@@ -69,6 +69,7 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define WM_INITDIALOG 0x0110u
 #define WM_COMMAND 0x0111u
 #define WM_TIMER 0x0113u
+#define WM_PRINTCLIENT 0x0318u
 #define WM_LBUTTONDOWN 0x0201u
 #define WM_LBUTTONUP 0x0202u
 #define WM_USER 0x0400u
@@ -111,6 +112,12 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define WS_POPUP 0x80000000u
 #define WS_VISIBLE 0x10000000u
 #define WS_CHILD 0x40000000u
+#define WS_DISABLED 0x08000000u
+#define WS_TABSTOP 0x00010000u
+#define WS_BORDER 0x00800000u
+#define WS_GROUP 0x00020000u
+#define BN_CLICKED 0
+#define MAKEWPARAM(lo, hi) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(lo, hi))))
 #define WS_EX_TOPMOST 0x00000008u
 
 // Message boxes.

@@ -33,6 +33,13 @@ struct OwnWindow {
   bool bVisible = false;
   bool bTopmost = false;
   bool bDestroying = false;
+  // A child (a dialog's control) has no window of its own on screen: it
+  // lies at rcWindow in its parent's client area and draws into the
+  // parent's paint through WM_PRINTCLIENT.
+  HWND hParent = nullptr;
+  int nId = 0;
+  bool bEnabled = true;
+  bool bTakesInput = false;
   std::vector<CRect> update;
   bool bErase = false;
   std::vector<DWORD> frame;
@@ -43,6 +50,8 @@ struct OwnWindow {
 
 std::mutex g_tableMutex;
 std::vector<std::shared_ptr<OwnWindow>> g_windows;  // in creation order
+// Children take handles above every X window id and headless handle.
+uintptr_t g_nNextChildHandle = 0x40000000u;
 DWORD g_dwSendTimeoutMs = 1000;
 
 std::shared_ptr<OwnWindow> FindOwnLocked(HWND hWnd) {
@@ -83,6 +92,12 @@ void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase) {
   window.update.push_back(rc);
   window.bErase = window.bErase || bErase;
   if (window.pQueue) window.pQueue->Notify();
+}
+
+// A child's rectangle in its parent's client area.
+void InvalidateChildLocked(const OwnWindow& child) {
+  std::shared_ptr<OwnWindow> pParent = FindOwnLocked(child.hParent);
+  if (pParent) AddUpdateLocked(*pParent, child.rcWindow, true);
 }
 
 // The frame follows the window's size; what still fits is kept.
@@ -126,7 +141,8 @@ void DispatchSent(CMessageQueue& queue) {
 BOOL TakePaint(DWORD dwThreadId, MSG* pMsg) {
   std::lock_guard<std::mutex> lock(g_tableMutex);
   for (const auto& pWindow : g_windows) {
-    if (pWindow->dwThreadId == dwThreadId && pWindow->bVisible && !pWindow->bDestroying && !pWindow->update.empty()) {
+    if (pWindow->dwThreadId == dwThreadId && pWindow->hParent == nullptr && pWindow->bVisible &&
+        !pWindow->bDestroying && !pWindow->update.empty()) {
       *pMsg = MSG{pWindow->hWnd, WM_PAINT, 0, 0, GetTickCount(), POINT{0, 0}};
       return TRUE;
     }
@@ -181,7 +197,39 @@ HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle
   return hWnd;
 }
 
+HWND CreateChildWindow(HWND hParent, int nId, LPCTSTR lpszText, const RECT& rcInParent, DWORD dwStyle,
+                       WindowProcedure procedure) {
+  auto pWindow = std::make_shared<OwnWindow>();
+  pWindow->procedure = std::move(procedure);
+  pWindow->pQueue = CurrentThreadQueue();
+  pWindow->dwThreadId = GetCurrentThreadId();
+  pWindow->strTitle = lpszText != nullptr ? lpszText : L"";
+  pWindow->rcWindow = CRect(rcInParent);
+  pWindow->bVisible = (dwStyle & WS_VISIBLE) != 0;
+  pWindow->bEnabled = (dwStyle & WS_DISABLED) == 0;
+  pWindow->bTakesInput = (dwStyle & WS_TABSTOP) != 0;
+  pWindow->hParent = hParent;
+  pWindow->nId = nId;
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  if (!FindOwnLocked(hParent)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  pWindow->hWnd = reinterpret_cast<HWND>(g_nNextChildHandle++);
+  g_windows.push_back(pWindow);
+  InvalidateChildLocked(*pWindow);
+  return pWindow->hWnd;
+}
+
 BOOL DestroyWindow(HWND hWnd) {
+  std::vector<HWND> children;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    for (const auto& pChild : g_windows) {
+      if (pChild->hParent == hWnd && hWnd != nullptr) children.push_back(pChild->hWnd);
+    }
+  }
+  for (HWND hChild : children) DestroyWindow(hChild);
   std::shared_ptr<OwnWindow> pWindow;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
@@ -198,7 +246,7 @@ BOOL DestroyWindow(HWND hWnd) {
     g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), pWindow), g_windows.end());
   }
   pWindow->pQueue->Forget(hWnd);
-  WindowBackend().DestroyNativeWindow(hWnd);
+  if (pWindow->hParent == nullptr) WindowBackend().DestroyNativeWindow(hWnd);
   return TRUE;
 }
 
@@ -222,6 +270,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     std::lock_guard<std::mutex> lock(g_tableMutex);
     bWasVisible = pWindow->bVisible;
     pWindow->bVisible = bShow;
+    if (pWindow->hParent != nullptr) {
+      if (bShow != bWasVisible) InvalidateChildLocked(*pWindow);
+      return bWasVisible ? TRUE : FALSE;
+    }
     // A window that appears is painted whole, as after any exposure.
     if (bShow && !bWasVisible) AddUpdateLocked(*pWindow, ClientRectLocked(*pWindow), true);
   }
@@ -252,6 +304,13 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
       rcNew.bottom = rcNew.top + cy;
     }
     bMoved = rcNew != pWindow->rcWindow;
+    if (pWindow->hParent != nullptr) {
+      // A control moves within its parent, which repaints both places.
+      InvalidateChildLocked(*pWindow);
+      pWindow->rcWindow = rcNew;
+      InvalidateChildLocked(*pWindow);
+      return TRUE;
+    }
     pWindow->rcWindow = rcNew;
     ResizeFrameLocked(*pWindow);
     if (bMoved && (uFlags & SWP_NOREDRAW) == 0 && pWindow->bVisible) {
@@ -319,6 +378,10 @@ BOOL SetWindowText(HWND hWnd, LPCTSTR lpString) {
       return FALSE;
     }
     pWindow->strTitle = strTitle;
+    if (pWindow->hParent != nullptr) {
+      InvalidateChildLocked(*pWindow);
+      return TRUE;
+    }
   }
   WindowBackend().SetNativeTitle(hWnd, strTitle);
   return TRUE;
@@ -351,6 +414,10 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase) {
       return FALSE;
     }
     rc = lpRect != nullptr ? CRect(*lpRect) : ClientRectLocked(*pWindow);
+    if (pWindow->hParent != nullptr) {
+      InvalidateChildLocked(*pWindow);
+      return TRUE;
+    }
     AddUpdateLocked(*pWindow, rc, bErase != FALSE);
   }
   WindowBackend().OnInvalidate(hWnd, rc, bErase != FALSE ? TRUE : FALSE);
@@ -548,6 +615,25 @@ BOOL TranslateMessage(const MSG*) { return FALSE; }
 
 LRESULT DispatchMessage(const MSG* lpMsg) {
   if (lpMsg == nullptr || lpMsg->hwnd == nullptr) return 0;
+  if (lpMsg->message == WM_LBUTTONDOWN || lpMsg->message == WM_LBUTTONUP) {
+    // A touch goes to the control under it that takes input (a disabled
+    // one swallows it); labels and frames let it through to the parent.
+    POINT pt{GET_X_LPARAM(lpMsg->lParam), GET_Y_LPARAM(lpMsg->lParam)};
+    std::shared_ptr<OwnWindow> pTarget;
+    {
+      std::lock_guard<std::mutex> lock(g_tableMutex);
+      for (const auto& pChild : g_windows) {
+        if (pChild->hParent == lpMsg->hwnd && pChild->bVisible && pChild->bTakesInput && pChild->rcWindow.PtInRect(pt)) {
+          pTarget = pChild;
+        }
+      }
+    }
+    if (pTarget) {
+      if (!pTarget->bEnabled) return 0;
+      LPARAM lChild = MAKELPARAM(pt.x - pTarget->rcWindow.left, pt.y - pTarget->rcWindow.top);
+      return CallProcedure(pTarget->hWnd, lpMsg->message, lpMsg->wParam, lChild);
+    }
+  }
   return CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 
@@ -555,7 +641,17 @@ LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM, LPARAM) {
   switch (uMsg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      BeginPaint(hWnd, &ps);
+      HDC hDC = BeginPaint(hWnd, &ps);
+      std::vector<HWND> children;
+      {
+        std::lock_guard<std::mutex> lock(g_tableMutex);
+        for (const auto& pChild : g_windows) {
+          if (pChild->hParent == hWnd && pChild->bVisible) children.push_back(pChild->hWnd);
+        }
+      }
+      if (hDC != nullptr) {
+        for (HWND hChild : children) CallProcedure(hChild, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), 0);
+      }
       EndPaint(hWnd, &ps);
       return 0;
     }
@@ -624,7 +720,7 @@ HWND FindWindow(LPCTSTR, LPCTSTR lpWindowName) {
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
     for (const auto& pWindow : g_windows) {
-      if (!pWindow->bDestroying && pWindow->strTitle == lpWindowName) return pWindow->hWnd;
+      if (!pWindow->bDestroying && pWindow->hParent == nullptr && pWindow->strTitle == lpWindowName) return pWindow->hWnd;
     }
   }
   IWindowBackend& backend = WindowBackend();
@@ -644,7 +740,7 @@ BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
     for (const auto& pWindow : g_windows) {
-      if (!pWindow->bDestroying) windows.push_back(pWindow->hWnd);
+      if (!pWindow->bDestroying && pWindow->hParent == nullptr) windows.push_back(pWindow->hWnd);
     }
   }
   for (HWND hForeign : WindowBackend().ForeignWindows()) windows.push_back(hForeign);
@@ -664,4 +760,47 @@ DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   if (!WindowBackend().ForeignProcessId(hWnd, &dwProcessId)) dwProcessId = 0;
   if (lpdwProcessId != nullptr) *lpdwProcessId = dwProcessId;
   return 0;
+}
+
+HWND GetParent(HWND hWnd) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  return pWindow ? pWindow->hParent : nullptr;
+}
+
+HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  for (const auto& pChild : g_windows) {
+    if (pChild->hParent == hDlg && hDlg != nullptr && pChild->nId == nIDDlgItem && !pChild->bDestroying) {
+      return pChild->hWnd;
+    }
+  }
+  return nullptr;
+}
+
+int GetDlgCtrlID(HWND hWnd) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  return pWindow ? pWindow->nId : 0;
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
+  if (!pWindow) return FALSE;
+  bool bWasDisabled = !pWindow->bEnabled;
+  pWindow->bEnabled = bEnable != FALSE;
+  if (pWindow->hParent != nullptr && bWasDisabled == pWindow->bEnabled) InvalidateChildLocked(*pWindow);
+  return bWasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hWnd) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  return pWindow && pWindow->bEnabled ? TRUE : FALSE;
+}
+
+BOOL SetWindowProcedure(HWND hWnd, WindowProcedure procedure) {
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
+  if (!pWindow) return FALSE;
+  pWindow->procedure = std::move(procedure);
+  return TRUE;
 }

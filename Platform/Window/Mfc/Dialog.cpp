@@ -10,9 +10,29 @@ std::map<UINT, DialogTemplate> g_templates;
 DialogTemplate TemplateOf(UINT nIDTemplate) {
   std::lock_guard<std::mutex> lock(g_templateMutex);
   auto it = g_templates.find(nIDTemplate);
-  return it != g_templates.end() ? it->second : DialogTemplate{300, 200, TRUE};
+  return it != g_templates.end() ? it->second : DialogTemplate{172, 123, TRUE, {}};
+}
+
+std::unique_ptr<CControlWnd> MakeControl(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return std::make_unique<CLabelCtrl>(FALSE);
+    case ControlKind::SunkenLabel:
+      return std::make_unique<CLabelCtrl>(TRUE);
+    case ControlKind::PushButton:
+      return std::make_unique<CPushButtonCtrl>();
+    case ControlKind::GroupBox:
+      return std::make_unique<CGroupBoxCtrl>();
+    case ControlKind::ProgressBar:
+      return std::make_unique<CProgressCtrl>();
+  }
+  return nullptr;
 }
 }  // namespace
+
+CRect DialogUnitsToPixels(const RECT& rcUnits) {
+  return CRect(rcUnits.left * 7 / 4, rcUnits.top * 14 / 8, rcUnits.right * 7 / 4, rcUnits.bottom * 14 / 8);
+}
 
 void RegisterDialogTemplate(UINT nIDTemplate, const DialogTemplate& dialogTemplate) {
   std::lock_guard<std::mutex> lock(g_templateMutex);
@@ -28,11 +48,30 @@ BOOL CDialog::CreateFromTemplate() {
   m_bEndModal = FALSE;
   m_nModalResult = -1;
   m_bShowStateSet = FALSE;
-  if (!CreatePlatform(L"", CRect(0, 0, dialogTemplate.nWidth, dialogTemplate.nHeight), WS_POPUP, 0)) return FALSE;
+  CRect rcWindow = DialogUnitsToPixels(CRect(0, 0, dialogTemplate.nWidth, dialogTemplate.nHeight));
+  if (!CreatePlatform(L"", rcWindow, WS_POPUP, 0)) return FALSE;
+  if (!CreateControls(dialogTemplate)) {
+    DestroyWindow();
+    return FALSE;
+  }
   OnInitDialog();
   // A template's visibility applies unless the initialisation chose itself.
   if (m_hWnd != nullptr && dialogTemplate.bVisible && !m_bShowStateSet) ShowWindow(SW_SHOW);
   return m_hWnd != nullptr;
+}
+
+BOOL CDialog::CreateControls(const DialogTemplate& dialogTemplate) {
+  m_templateControls.clear();
+  for (const DialogControl& control : dialogTemplate.controls) {
+    std::unique_ptr<CControlWnd> pControl = MakeControl(control.kind);
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | (control.bTabStop ? WS_TABSTOP : 0u);
+    if (!pControl || !pControl->CreateControl(this, control.nId, control.lpszText, DialogUnitsToPixels(control.rcUnits),
+                                              dwStyle)) {
+      return FALSE;
+    }
+    m_templateControls.push_back(std::move(pControl));
+  }
+  return TRUE;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
@@ -62,9 +101,10 @@ void CDialog::EndDialog(int nResult) {
   if (m_hWnd != nullptr) ::ShowWindow(m_hWnd, SW_HIDE);
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
-
-void CDialog::DoDataExchange(void*) {}
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
 
 void CDialog::OnOK() { EndDialog(IDOK); }
 
@@ -84,8 +124,12 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) {
+  if (message == WM_CLOSE || (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)) {
     OnCancel();
+    return 0;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    OnOK();
     return 0;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);

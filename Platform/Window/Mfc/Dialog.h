@@ -3,16 +3,34 @@
 // modal runs nest) or modeless (Create).
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "Platform/Window/Mfc/Controls.h"
 #include "Platform/Window/Mfc/Wnd.h"
 
-// What the window layer takes from a dialog template: the window's initial
-// size in pixels and whether it is visible when created. Templates are
-// registered by id; an unregistered id gives a visible 300 x 200 window.
+// One control of a dialog template: position and size in dialog units.
+struct DialogControl {
+  int nId;  // -1 for controls the code never names
+  ControlKind kind;
+  RECT rcUnits;
+  LPCTSTR lpszText;
+  BOOL bTabStop;
+};
+
+// What the window layer takes from a dialog template: the window's size in
+// dialog units, whether it is visible when created, and its controls.
+// Templates are registered by id; an unregistered id gives a visible
+// window of 172 x 123 units with no controls.
 struct DialogTemplate {
   int nWidth;
   int nHeight;
   BOOL bVisible;
+  std::vector<DialogControl> controls;
 };
+// Dialog units of the dialogs' 10-point font: 4 units across are 7 pixels,
+// 8 units down are 14.
+CRect DialogUnitsToPixels(const RECT& rcUnits);
 void RegisterDialogTemplate(UINT nIDTemplate, const DialogTemplate& dialogTemplate);
 
 class CDialog : public CWnd {
@@ -31,7 +49,6 @@ class CDialog : public CWnd {
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  virtual void DoDataExchange(void* pDX);
   virtual void OnOK();
   virtual void OnCancel();
 
@@ -40,7 +57,10 @@ class CDialog : public CWnd {
 
  private:
   BOOL CreateFromTemplate();
+  BOOL CreateControls(const DialogTemplate& dialogTemplate);
 
+  // The controls the template made; members bound by DDX_Control take over.
+  std::vector<std::unique_ptr<CControlWnd>> m_templateControls;
   BOOL m_bEndModal = FALSE;
   int m_nModalResult = -1;
 };

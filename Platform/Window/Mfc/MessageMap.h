@@ -54,3 +54,8 @@ struct AFX_MSGMAP {
 #define ON_WM_LBUTTONUP() \
   AFX_MSG_ENTRY(WM_LBUTTONUP, 0, pThis->OnLButtonUp(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return 0;)
 #define ON_COMMAND(id, memberFxn) AFX_MSG_ENTRY(WM_COMMAND, id, pThis->memberFxn(); return 0;)
+#define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
+// The id is read when the map is first used, after static initialisation
+// has registered the message.
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
+  AFX_MSG_ENTRY(nMessageVariable, 0, return pThis->memberFxn(wParam, lParam);)

@@ -49,6 +49,22 @@ BOOL CWnd::CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DW
   return TRUE;
 }
 
+BOOL CWnd::AttachToWindow(HWND hWnd) {
+  if (hWnd == nullptr) return FALSE;
+  CWnd* pPrevious = FromHandlePermanent(hWnd);
+  if (pPrevious == this) return TRUE;
+  if (pPrevious != nullptr) pPrevious->m_hWnd = nullptr;
+  if (!SetWindowProcedure(hWnd, [this](HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+        return Route(h, message, wParam, lParam);
+      })) {
+    return FALSE;
+  }
+  m_hWnd = hWnd;
+  std::lock_guard<std::mutex> lock(g_mapMutex);
+  g_permanent[hWnd] = this;
+  return TRUE;
+}
+
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd*, UINT) {
   return CreatePlatform(lpszWindowName, rect, dwStyle, dwExStyle);
 }
@@ -147,6 +163,55 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 HICON CWnd::GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
+
+BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+
+void CWnd::CenterWindow() {
+  CRect rc;
+  GetWindowRect(&rc);
+  MoveWindow((800 - rc.Width()) / 2, (480 - rc.Height()) / 2, rc.Width(), rc.Height(), TRUE);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const { return FromHandlePermanent(::GetDlgItem(m_hWnd, nID)); }
+
+int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) { ::SetWindowText(::GetDlgItem(m_hWnd, nID), lpszString); }
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+  TCHAR szText[1024] = {0};
+  int nLength = ::GetWindowText(::GetDlgItem(m_hWnd, nID), szText, static_cast<int>(_countof(szText)));
+  rString = szText;
+  return nLength;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  return pParent != nullptr && AttachToWindow(::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)));
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return TRUE;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+  HWND hControl = ::GetDlgItem(pDX->m_pDlgWnd->GetSafeHwnd(), nIDC);
+  if (hControl == nullptr) return;
+  if (pDX->m_bSaveAndValidate) {
+    pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
+  } else {
+    ::SetWindowText(hControl, value);
+  }
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
+  if (rControl.GetSafeHwnd() == nullptr) rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
+}
 
 void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
 BOOL CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) { return ::InvalidateRect(m_hWnd, lpRect, bErase); }

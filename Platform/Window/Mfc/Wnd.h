@@ -5,6 +5,7 @@
 #include "Platform/Core/AtlTypes.h"
 #include "Platform/Core/CString.h"
 #include "Platform/Gdi/Mfc/DC.h"
+#include "Platform/Window/Mfc/DataExchange.h"
 #include "Platform/Window/Mfc/MessageMap.h"
 #include "Platform/Window/Window.h"
 
@@ -43,6 +44,20 @@ class CWnd {
   void GetWindowText(CString& rString) const;
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
   HICON GetIcon(BOOL bBigIcon) const;
+  BOOL EnableWindow(BOOL bEnable = TRUE);
+  BOOL IsWindowEnabled() const;
+  // Centres the window on the 800 x 480 screen.
+  void CenterWindow();
+
+  // Controls of a dialog.
+  CWnd* GetDlgItem(int nID) const;
+  int GetDlgCtrlID() const;
+  void SetDlgItemText(int nID, LPCTSTR lpszString);
+  int GetDlgItemText(int nID, CString& rString) const;
+  // This object takes over control nID of pParent from the object that had it.
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+  // Moves data between members and controls (DoDataExchange).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
   // Painting. InvalidateRect only marks the region and may be called from
   // any thread; a NULL rectangle is the whole client area.
@@ -85,8 +100,12 @@ class CWnd {
   // After the window is gone.
   virtual void PostNcDestroy() {}
 
+  virtual void DoDataExchange(CDataExchange* pDX);
+
   // Makes the window of this object; the procedure routes to WindowProc.
   BOOL CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DWORD dwExStyle);
+  // Makes this object the one of an existing window of this process.
+  BOOL AttachToWindow(HWND hWnd);
   // Set by ShowWindow and the show/hide flags of SetWindowPos.
   BOOL m_bShowStateSet = FALSE;
 

@@ -94,7 +94,7 @@ TEST(DialogTest, EscapeAndCloseCancelAPlainDialog) {
 }
 
 TEST(DialogTest, AWindowHiddenByItsInitialisationStaysHidden) {
-  RegisterDialogTemplate(777, DialogTemplate{234, 211, TRUE});
+  RegisterDialogTemplate(777, DialogTemplate{234, 211, TRUE, {}});
   CScriptDialog dialog({[](CScriptDialog& d) { d.EndDialog(IDOK); }}, TRUE);
   dialog.DoModal();
   EXPECT_FALSE(dialog.m_bVisibleAfterInit);
