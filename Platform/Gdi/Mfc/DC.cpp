@@ -1,36 +1,12 @@
 #include "Platform/Gdi/Mfc/DC.h"
 
-#include <memory>
-#include <unordered_map>
-
-#include "Platform/Gdi/Raster/GdiObjects.h"
+#include "Platform/Gdi/Mfc/TempMap.h"
 
 CDC::~CDC() {
   if (m_hDC) ::DeleteDC(Detach());
 }
 
-CDC* CDC::FromHandle(HDC hDC) {
-  if (!hDC) return nullptr;
-  struct Detacher {
-    void operator()(CDC* p) const {
-      p->Detach();
-      delete p;
-    }
-  };
-  thread_local std::unordered_map<const void*, std::unique_ptr<CDC, Detacher>> map;
-  auto it = map.find(hDC);
-  if (it != map.end()) return it->second.get();
-  if (map.size() >= 64) {
-    for (auto i = map.begin(); i != map.end();) {
-      if (!gdi::IsLiveObject(i->first)) i = map.erase(i);
-      else ++i;
-    }
-  }
-  auto* p = new CDC;
-  p->m_hDC = hDC;
-  map.emplace(hDC, std::unique_ptr<CDC, Detacher>(p));
-  return p;
-}
+CDC* CDC::FromHandle(HDC hDC) { return TemporaryWrapper<CDC>(hDC); }
 
 BOOL CDC::Attach(HDC hDC) {
   if (!hDC) return FALSE;

@@ -275,61 +275,51 @@ UINT GetBitmapResourceId(HBITMAP hBitmap) {
   return static_cast<GdiBitmap*>(pObject)->nResourceId;
 }
 
-UINT SetTextAlign(HDC hdc, UINT fMode) {
+namespace {
+
+// One item of a DC's drawing state, swapped or read; failure when the handle
+// is not a live DC.
+template <typename T>
+T SwapState(HDC hdc, T GdiDC::*pItem, T value, T failure) {
   GdiDC* pDC = LookupDC(hdc);
-  if (!pDC) return GDI_ERROR;
-  UINT nOld = pDC->nAlign;
-  pDC->nAlign = fMode;
-  return nOld;
+  if (!pDC) return failure;
+  const T old = pDC->*pItem;
+  pDC->*pItem = value;
+  return old;
 }
 
-UINT GetTextAlign(HDC hdc) {
+template <typename T>
+T ReadState(HDC hdc, T GdiDC::*pItem, T failure) {
   GdiDC* pDC = LookupDC(hdc);
-  return pDC ? pDC->nAlign : GDI_ERROR;
+  return pDC ? pDC->*pItem : failure;
 }
+
+}  // namespace
+
+UINT SetTextAlign(HDC hdc, UINT fMode) { return SwapState<UINT>(hdc, &GdiDC::nAlign, fMode, GDI_ERROR); }
+UINT GetTextAlign(HDC hdc) { return ReadState<UINT>(hdc, &GdiDC::nAlign, GDI_ERROR); }
 
 int SetBkMode(HDC hdc, int nBkMode) {
-  GdiDC* pDC = LookupDC(hdc);
-  if (!pDC) return 0;
-  if (nBkMode != TRANSPARENT && nBkMode != OPAQUE) {
+  if (LookupDC(hdc) && nBkMode != TRANSPARENT && nBkMode != OPAQUE) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  int nOld = pDC->nBkMode;
-  pDC->nBkMode = nBkMode;
-  return nOld;
+  return SwapState<int>(hdc, &GdiDC::nBkMode, nBkMode, 0);
 }
 
-int GetBkMode(HDC hdc) {
-  GdiDC* pDC = LookupDC(hdc);
-  return pDC ? pDC->nBkMode : 0;
-}
+int GetBkMode(HDC hdc) { return ReadState<int>(hdc, &GdiDC::nBkMode, 0); }
 
 COLORREF SetTextColor(HDC hdc, COLORREF crColor) {
-  GdiDC* pDC = LookupDC(hdc);
-  if (!pDC) return CLR_INVALID;
-  COLORREF crOld = pDC->crText;
-  pDC->crText = crColor & 0x00FFFFFF;
-  return crOld;
+  return SwapState<COLORREF>(hdc, &GdiDC::crText, crColor & 0x00FFFFFF, CLR_INVALID);
 }
 
-COLORREF GetTextColor(HDC hdc) {
-  GdiDC* pDC = LookupDC(hdc);
-  return pDC ? pDC->crText : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC hdc) { return ReadState<COLORREF>(hdc, &GdiDC::crText, CLR_INVALID); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF crColor) {
-  GdiDC* pDC = LookupDC(hdc);
-  if (!pDC) return CLR_INVALID;
-  COLORREF crOld = pDC->crBk;
-  pDC->crBk = crColor & 0x00FFFFFF;
-  return crOld;
+  return SwapState<COLORREF>(hdc, &GdiDC::crBk, crColor & 0x00FFFFFF, CLR_INVALID);
 }
 
-COLORREF GetBkColor(HDC hdc) {
-  GdiDC* pDC = LookupDC(hdc);
-  return pDC ? pDC->crBk : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC hdc) { return ReadState<COLORREF>(hdc, &GdiDC::crBk, CLR_INVALID); }
 
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* pPoint) {
   GdiDC* pDC = LookupDC(hdc);
