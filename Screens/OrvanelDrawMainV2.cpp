@@ -5,6 +5,29 @@
 
 using Self = COrvanelDrawMainV2;
 
+namespace {
+
+// A background picture into its memory picture, once, at Create.
+void FillCache(CDrawingMemoryBuffer& cache, CBitmap& bitmap, int cx, int cy) {
+  CDrawBitmapHelper source(cache.GetDC(), &bitmap);
+  ::BitBlt(cache.GetDC()->GetSafeHdc(), 0, 0, cx, cy, source.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+// A memory picture into the frame: every paint starts with one block copy.
+void CopyCache(CDoubleBufferDC& frame, CDrawingMemoryBuffer& cache, int cx, int cy) {
+  CDC* pCache = cache.GetDC();
+  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, cx, cy, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+// An update panel, opaque, into the popup frame.
+void DrawPopupPanel(CDoubleBufferDC& frame, CBitmap& panel) {
+  CDrawBitmapHelper source(frame, panel);
+  ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
+           g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
 COrvanelDrawMainV2::COrvanelDrawMainV2()
     : m_pWnd(nullptr),
       m_pDC(nullptr),
@@ -96,18 +119,9 @@ BOOL COrvanelDrawMainV2::Create(CWnd* pWnd, AudioData* pAudioData, ClimateData* 
   }
   // The full cache is 48 rows taller than its 800 x 480 picture; the copy
   // is clipped to the picture, so those rows stay white (and are never shown).
-  {
-    CDrawBitmapHelper source(m_cacheFull.GetDC(), &m_bmpBackground);
-    ::BitBlt(m_cacheFull.GetDC()->GetSafeHdc(), 0, 0, 800, 528, source.GetSafeHdc(), 0, 0, SRCCOPY);
-  }
-  {
-    CDrawBitmapHelper source(m_cacheAudioBar.GetDC(), &m_bmpAudioBarBackground);
-    ::BitBlt(m_cacheAudioBar.GetDC()->GetSafeHdc(), 0, 0, 800, 48, source.GetSafeHdc(), 0, 0, SRCCOPY);
-  }
-  {
-    CDrawBitmapHelper source(m_cacheClimateBar.GetDC(), &m_bmpClimateBarBackground);
-    ::BitBlt(m_cacheClimateBar.GetDC()->GetSafeHdc(), 0, 0, 800, 48, source.GetSafeHdc(), 0, 0, SRCCOPY);
-  }
+  FillCache(m_cacheFull, m_bmpBackground, 800, 528);
+  FillCache(m_cacheAudioBar, m_bmpAudioBarBackground, 800, 48);
+  FillCache(m_cacheClimateBar, m_bmpClimateBarBackground, 800, 48);
   m_pWnd->ReleaseDC(pDC);
   return TRUE;
 }
@@ -154,32 +168,16 @@ BOOL COrvanelDrawMainV2::Draw() {
   return TRUE;
 }
 
-void COrvanelDrawMainV2::DrawFullBackground(CDoubleBufferDC& frame) {
-  CDC* pCache = m_cacheFull.GetDC();
-  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, m_cx, m_cy, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
-}
+void COrvanelDrawMainV2::DrawFullBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheFull, m_cx, m_cy); }
 
 void COrvanelDrawMainV2::DrawClimateBarBackground(CDoubleBufferDC& frame) {
-  CDC* pCache = m_cacheClimateBar.GetDC();
-  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, 800, 48, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+  CopyCache(frame, m_cacheClimateBar, 800, 48);
 }
 
-void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) {
-  CDC* pCache = m_cacheAudioBar.GetDC();
-  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, 800, 48, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
-}
+void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheAudioBar, 800, 48); }
 
-void COrvanelDrawMainV2::DrawUpdateNotice(CDoubleBufferDC& frame) {
-  CDrawBitmapHelper source(frame, m_bmpUpdateNotice);
-  ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
-           g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
-}
-
-void COrvanelDrawMainV2::DrawUpdateQuestion(CDoubleBufferDC& frame) {
-  CDrawBitmapHelper source(frame, m_bmpUpdateQuestion);
-  ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
-           g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
-}
+void COrvanelDrawMainV2::DrawUpdateNotice(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateNotice); }
+void COrvanelDrawMainV2::DrawUpdateQuestion(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateQuestion); }
 
 // The climate overlays are painted by a later part of the screens.
 void COrvanelDrawMainV2::DrawClimateFull(CDoubleBufferDC&) {}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Trace.h"
 #include "Platform/Gdi/Png/PngFile.h"
 #include "Platform/Gdi/Record/GdiRecorder.h"
 #include "Platform/Window/Headless/Headless.h"
@@ -126,6 +128,8 @@ const std::vector<InvalidationCase>& Cases() {
 TEST_F(DrawMainTest, EachOperationInvalidatesItsRectanglesInOrderWithoutErasing) {
   for (const InvalidationCase& c : Cases()) c.op(m_draw);
   EXPECT_TRUE(Invalidated().empty()) << "nothing before Create";
+  EXPECT_TRUE(m_draw.IsUpdateQuestionShown()) << "the setters still store their state";
+  EXPECT_FALSE(m_draw.IsUpdateNoticeShown());
   ASSERT_TRUE(CreateDrawing());
   Invalidated();
   for (const InvalidationCase& c : Cases()) {
@@ -204,13 +208,52 @@ TEST_F(DrawMainTest, DrawPaintsTheLayoutAndNoticeWinsOverQuestion) {
                               LayoutCase{LAYOUT_HIDDEN, 1}, LayoutCase{7, 1}}) {
     recorder.Clear();
     m_draw.SetLayout(c.nLayout);
-    m_draw.SetDC(&target, 800, 48);
+    // The bar backgrounds are 800 x 48 whatever the target's size.
+    m_draw.SetDC(&target, 800, 480);
     m_draw.Draw();
     copies = recorder.Copies();
     ASSERT_EQ(c.nCopies, copies.size()) << c.nLayout;
     if (c.nCopies == 2) {
       EXPECT_EQ(CRect(0, 0, 800, 48), CRect(copies[0].rcDest));
     }
+  }
+}
+
+TEST_F(DrawMainTest, EachLayoutStartsFromItsOwnBackgroundPicture) {
+  ASSERT_TRUE(CreateDrawing());
+  struct BackgroundCase {
+    int nLayout;
+    UINT nId;
+    int cy;
+  };
+  for (const BackgroundCase& c : {BackgroundCase{LAYOUT_FULL, 218, 480}, BackgroundCase{LAYOUT_CLIMATE_BAR, 269, 48},
+                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48}}) {
+    SCOPED_TRACE(c.nId);
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadBitmap(c.nId));
+    GdiSurface expected;
+    ASSERT_TRUE(GetBitmapSurface(static_cast<HBITMAP>(picture.GetSafeHandle()), &expected));
+    std::vector<DWORD> screen(800 * c.cy, 0x00ABCDEF);
+    CDC paint;
+    paint.Attach(CreateSurfaceDC({screen.data(), 800, c.cy, 800}, nullptr, 0));
+    m_draw.SetLayout(c.nLayout);
+    m_draw.SetDC(&paint, 800, c.cy);
+    m_draw.Draw();
+    EXPECT_TRUE(std::equal(screen.begin(), screen.end(), expected.pPixels));
+  }
+}
+
+TEST_F(DrawMainTest, SetDCRefusesSizesOfTenOrLess) {
+  CDC target;
+  ASSERT_TRUE(target.CreateCompatibleDC(nullptr));
+  struct SizeCase {
+    int cx, cy;
+    bool bRefused;
+  };
+  for (const SizeCase& c : {SizeCase{11, 11, false}, SizeCase{10, 480, true}, SizeCase{800, 10, true}}) {
+    CTraceCapture capture;
+    EXPECT_TRUE(m_draw.SetDC(&target, c.cx, c.cy));
+    EXPECT_EQ(c.bRefused, capture.Contains(L"ASSERT failed") == TRUE) << c.cx << " x " << c.cy;
   }
 }
 

@@ -51,11 +51,14 @@ TEST(DrawHelperTest, BitmapHelperWithoutABitmapStaysInertAndFreesItsContext) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   CBitmap none;
+  HDC hHelperDC = nullptr;
   {
     CDrawBitmapHelper helper(&dc, &none);
-    EXPECT_NE(nullptr, helper.GetSafeHdc());
+    hHelperDC = helper.GetSafeHdc();
+    EXPECT_NE(nullptr, hHelperDC);
   }
   EXPECT_TRUE(capture.Contains(L"ASSERT failed"));
+  EXPECT_FALSE(DeleteDC(hHelperDC)) << "the helper deleted its context";
 }
 
 }  // namespace
