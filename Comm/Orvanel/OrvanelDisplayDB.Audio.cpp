@@ -10,10 +10,17 @@ BOOL IsDeckCode(int nSource, int nFirst) { return nSource >= nFirst && nSource <
 
 int Bit(BYTE by, int nBit) { return (by >> nBit) & 1; }
 
-// The play time text of the play-state messages: "%02X%02X" of the two BCD
-// bytes, so a byte that is not BCD shows its hex digits.
-void SetPlayTime(const BYTE* p, CString& str) {
-  CDigitText().Hex(p[1] >> 4).Hex(p[1]).Hex(p[2] >> 4).Hex(p[2]).AssignTo(str);
+// The one layout of the disc, USB and portable-player play states: the play
+// time as "%02X%02X" of the two BCD bytes (a byte that is not BCD shows its
+// hex digits), the track or file number, the source state (the disc has
+// none) and the play mode.
+void SetPlayState(const BYTE* p, CString& strTime, WORD& wNumber, int* pnState, int& nPlayMode) {
+  CDigitText().Hex(p[1] >> 4).Hex(p[1]).Hex(p[2] >> 4).Hex(p[2]).AssignTo(strTime);
+  wNumber = p[7];
+  if (pnState != nullptr) {
+    *pnState = p[5];
+  }
+  nPlayMode = p[4];
 }
 
 }  // namespace
@@ -211,9 +218,7 @@ BOOL COrvanelDisplayDB::OnRecv3111(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  SetPlayTime(p, rec.m_strTimeDisc);
-  rec.m_wDiscTrack = p[7];
-  rec.m_nDiscPlayMode = p[4];
+  SetPlayState(p, rec.m_strTimeDisc, rec.m_wDiscTrack, nullptr, rec.m_nDiscPlayMode);
   if (m_pSink != nullptr) {
     m_pSink->OnDiscPlayData(&rec);
   }
@@ -225,10 +230,7 @@ BOOL COrvanelDisplayDB::OnRecv3104(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  SetPlayTime(p, rec.m_strTimeUsb);
-  rec.m_wUsbFile = p[7];
-  rec.m_nUsbState = p[5];
-  rec.m_nUsbPlayMode = p[4];
+  SetPlayState(p, rec.m_strTimeUsb, rec.m_wUsbFile, &rec.m_nUsbState, rec.m_nUsbPlayMode);
   if (m_pSink != nullptr) {
     m_pSink->OnUsbPlayData(&rec);
   }
@@ -240,10 +242,7 @@ BOOL COrvanelDisplayDB::OnRecv3103(const BYTE* p) {
     return FALSE;
   }
   AudioData& rec = g_dbAudioData;
-  SetPlayTime(p, rec.m_strTimeIpod);
-  rec.m_wIpodFile = p[7];
-  rec.m_nIpodState = p[5];
-  rec.m_nIpodPlayMode = p[4];
+  SetPlayState(p, rec.m_strTimeIpod, rec.m_wIpodFile, &rec.m_nIpodState, rec.m_nIpodPlayMode);
   if (m_pSink != nullptr) {
     m_pSink->OnIpodPlayData(&rec);
   }
