@@ -100,6 +100,23 @@ TEST_F(TextMessageTest, FramesOutsideATextAreIgnored) {
   EXPECT_EQ(g_dbAudioData.m_nTextInfoLevel, 0);
 }
 
+TEST_F(TextMessageTest, ShortFramesAreDroppedWithoutDisturbingTheTextUnderWay) {
+  const Bytes text = Concat({{0x00, 0x82, 0, 0, 0x10, 4}, Utf16(L"ab", 4), {0x50, 2}, Utf16(L"c", 2)});
+  const std::vector<Bytes> frames = Frames(text);
+  Send(MSG_TEXT_INFO, frames[0]);
+  // Neither a short first frame nor a short continuation counts.
+  Send(MSG_TEXT_INFO, Bytes{0x10, 2, 0x00, 0x83, 0, 0, 0});
+  Send(MSG_TEXT_INFO, Bytes{0x21, 1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(m_db.GetTextAssembly().GetCount(), 6);
+  for (size_t i = 1; i < frames.size(); ++i) {
+    Send(MSG_TEXT_INFO, frames[i]);
+  }
+  EXPECT_EQ(m_sink.Calls(), Calls{"TextInfo"});
+  EXPECT_EQ(g_dbAudioData.m_nTextInfoId, 0x8200);
+  EXPECT_EQ(g_dbAudioData.m_strTextLines[1], L"ab");
+  EXPECT_EQ(g_dbAudioData.m_strTextLines[0], L"c");
+}
+
 TEST_F(DisplayDBTest, TextFramesBeforeTheIdentificationCollectNothing) {
   const Bytes first = {0x10, 8, 0x00, 0x90, 0, 0, 0x10, 0};
   Send(MSG_TEXT_INFO, first);
