@@ -48,8 +48,10 @@ void Button(CArtCanvas& c, int x, int y, int w, int h, const CString& label, boo
   }
 }
 
+// The 559 x 159 panels all land inside the display window, so their corners
+// show its colour.
 void Panel(CArtCanvas& c, const CString& title) {
-  c.Fill(0, 0, c.Width(), c.Height(), kTop);
+  c.Fill(0, 0, c.Width(), c.Height(), kDisplay);
   c.RoundRect(0, 0, c.Width(), c.Height(), 10, kPanel);
   c.Gradient(6, 3, c.Width() - 12, 30, 0x1A2C48, kPanel);
   c.RoundFrame(0, 0, c.Width(), c.Height(), 10, 2, kEdge);
@@ -122,10 +124,19 @@ void Airflow(CArtCanvas& c, int y0, int w, int h, int mode, ArtColour person, Ar
 
 CString Str(const char* psz) { return CString(psz); }
 
+// The auto-return button with its top-left corner at (x, y); the background
+// carries it without a delay, for the pages that draw no tile over it.
+void AutoReturnButton(CArtCanvas& c, int x, int y, const CString& delay) {
+  Button(c, x + 4, y + 6, 102, 44, L"", false);
+  c.Text(L"AUTO RETURN", x + 4, y + 8, 102, 18, 11, kUnlit);
+  if (!delay.IsEmpty()) c.Text(delay, x + 4, y + 24, 102, 24, 19, kCyan);
+}
+
 // The common dashboard of both full-screen backgrounds.
 CArtCanvas Dashboard(bool bAudioOff) {
   CArtCanvas c(800, 480, kTop);
   c.Line(0, 66, 800, 66, 1, 0x1C3656);
+  AutoReturnButton(c, 69, 0, CString());
   // Clock and status captions in the top strip.
   c.Text(L"BATT", 606, 76, 50, 18, 13, kUnlit, 2);
   c.Text(L"V", 714, 74, 16, 22, 18, kUnlit, 0);
@@ -185,7 +196,10 @@ void Chip(CArtCanvas& c, int x, int y, int w, int h, const CString& label, int n
 }
 
 CArtCanvas Popup(bool bQuestion) {
-  CArtCanvas c(644, 315, 0x1B2E48);
+  // Painted over the full background at the popup frame (78, 91), so the
+  // rounded corners show what lies around them.
+  CArtCanvas c(644, 315, kTop);
+  c.Paste(Dashboard(false), -78, -91);
   c.RoundRect(0, 0, 644, 315, 16, 0x0D1830);
   c.Gradient(8, 4, 628, 48, 0x1E3A66, 0x0D1830);
   c.RoundFrame(0, 0, 644, 315, 16, 3, kCyan);
@@ -289,9 +303,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       const char* t[] = {"3 s", "5 s", "7 s", "OFF"};
       c = Tiles(w, h, 4, [&](CArtCanvas& k, int i, int y) {
         k.Fill(0, y, w, h, kTop);
-        Button(k, 4, y + 6, 102, 44, L"", false);
-        k.Text(L"AUTO RETURN", 4, y + 8, 102, 18, 11, kUnlit);
-        k.Text(Str(t[i]), 4, y + 24, 102, 24, 19, kCyan);
+        AutoReturnButton(k, 0, y, Str(t[i]));
       }, kTop);
       break;
     }
@@ -379,7 +391,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       break;
     }
     case 231:
-      c.Fill(0, 0, w, sheet.nHeight, kTop);
+      c.Fill(0, 0, w, sheet.nHeight, kDisplay);
       c.RoundRect(0, 0, w, sheet.nHeight, 10, 0x173A6E);
       c.Gradient(8, 4, w - 16, 60, 0x24508E, 0x173A6E);
       c.RoundFrame(0, 0, w, sheet.nHeight, 10, 2, 0x4A86C8);
