@@ -182,20 +182,21 @@ TEST(ScenarioParserTest, ReadsDelaysIdsPayloadsAndPauses) {
 
 TEST(ScenarioParserTest, RejectsBadLinesWithTheirNumber) {
   struct {
-    const char* pszText;
+    std::string strText;
     const char* pszError;
   } cases[] = {
       {"0 1000\nsoon 1000\n", "t.scn:2: the delay must be a number"},
       {"-5 1000\n", "t.scn:1: the delay must be a number"},
       {"10 12345\n", "t.scn:1: not a 16-bit hex message id"},
       {"10 1000 0x12\n", "t.scn:1: not a hex byte"},
+      {"0 1000\n10 1000 " + std::string(2 * 4094, '7') + "\n", "t.scn:2: message too long for one frame"},
   };
   for (const auto& c : cases) {
-    std::istringstream text(c.pszText);
+    std::istringstream text(c.strText);
     CScenarioParser parser;
     std::vector<ScenarioStep> steps(1);
     std::string strError;
-    EXPECT_FALSE(parser.ParseStream(text, "t.scn", &steps, &strError)) << c.pszText;
+    EXPECT_FALSE(parser.ParseStream(text, "t.scn", &steps, &strError)) << c.strText;
     EXPECT_EQ(strError.rfind(c.pszError, 0), 0u) << strError;
     EXPECT_EQ(steps.size(), 1u);
   }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommonFiles/Async/Async.h"
+
 bool CScenarioParser::ParseFile(const std::string& strPath, std::vector<ScenarioStep>* pSteps,
                                 std::string* pstrError) {
   std::ifstream input(strPath);
@@ -41,6 +43,20 @@ bool CScenarioParser::ParseStream(std::istream& input, const std::string& strNam
   return true;
 }
 
+namespace {
+
+bool FitsOneFrame(const ByteVector& message) {
+  if (message.size() > 0x7FFF) return false;
+  CAsync codec(TRUE);
+  codec.EncodeFrame(message.data(), static_cast<SHORT>(message.size()));
+  int nLength = 0;
+  codec.GetTxFrame(&nLength);
+  codec.ClearTx();
+  return nLength > 0;
+}
+
+}  // namespace
+
 bool CScenarioParser::ParseLine(const std::string& strLine, ScenarioStep* pStep, std::string* pstrError) {
   std::istringstream fields(strLine);
   std::string strDelay;
@@ -60,7 +76,13 @@ bool CScenarioParser::ParseLine(const std::string& strLine, ScenarioStep* pStep,
   std::getline(fields, strPayload);
   ByteVector payload;
   if (!ParseHexBytes(strPayload, &payload, pstrError)) return false;
+  ByteVector message = MessageBytes(wId, payload);
+  // Found here, not halfway through playing the scenario.
+  if (!FitsOneFrame(message)) {
+    *pstrError = "message too long for one frame";
+    return false;
+  }
   pStep->bHasMessage = true;
-  pStep->message = MessageBytes(wId, payload);
+  pStep->message = std::move(message);
   return true;
 }
