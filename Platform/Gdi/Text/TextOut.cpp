@@ -100,10 +100,10 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT fuOptions, const RECT* lprc, LPCTSTR
     if (pClip) ink = Intersect(ink, *pClip);
     ForEachPiece(target, ink, [&](const RECT& piece) {
       for (int row = piece.top; row < piece.bottom; ++row) {
-        const BYTE* src = glyph.coverage.data() + static_cast<size_t>(row - gy) * glyph.nWidth - gx;
+        const BYTE* src = glyph.coverage.data() + static_cast<size_t>(row - gy) * glyph.nWidth;
         DWORD* dst = target.pPixels + static_cast<size_t>(row) * target.nStride;
         for (int col = piece.left; col < piece.right; ++col) {
-          const unsigned a = src[col];
+          const unsigned a = src[col - gx];
           if (a == 255) dst[col] = colour;
           else if (a) Blend(dst + col, colour, a);
         }
