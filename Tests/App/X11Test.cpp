@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "PrivateXServer.h"
 
 extern char** environ;
 
@@ -134,26 +135,8 @@ class X11Test : public ::testing::Test {
     for (const char* pszTool : {"Xvfb", "xdotool", "xwininfo"}) {
       if (!HaveTool(pszTool)) GTEST_SKIP() << pszTool << " is not installed (scripts/setup installs it)";
     }
-    // Xvfb picks a free display and writes its number to the given file descriptor.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    m_nXvfb = ::fork();
-    if (m_nXvfb == 0) {
-      ::close(pipeFds[0]);
-      std::string strFd = std::to_string(pipeFds[1]);
-      int nNull = ::open("/dev/null", O_WRONLY);
-      ::dup2(nNull, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", strFd.c_str(), "-screen", "0", "800x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    char szNumber[32] = {0};
-    ssize_t nRead = ::read(pipeFds[0], szNumber, sizeof(szNumber) - 1);
-    ::close(pipeFds[0]);
-    ASSERT_GT(nRead, 0) << "Xvfb did not start";
-    m_strDisplay = ":" + std::string(szNumber, static_cast<size_t>(nRead));
-    while (!m_strDisplay.empty() && (m_strDisplay.back() == '\n')) m_strDisplay.pop_back();
+    ASSERT_TRUE(m_xserver.Start()) << "Xvfb did not start";
+    m_strDisplay = m_xserver.Display();
     m_env = {"DISPLAY=" + m_strDisplay, "VORN_PROGRAM_DIR=" + m_folder.Path(), "VORN_ART_DIR=" VORN_TEST_ART_DIR,
              "VORN_REMOVABLE_VOLUMES=", "VORN_TRACE=0", "COM3="};
   }
@@ -161,10 +144,6 @@ class X11Test : public ::testing::Test {
     m_gui.reset();
     m_navi.reset();
     m_sim.reset();
-    if (m_nXvfb > 0) {
-      ::kill(m_nXvfb, SIGTERM);
-      ::waitpid(m_nXvfb, nullptr, 0);
-    }
   }
 
   std::string X(const std::string& strCommand) { return RunCommand("DISPLAY=" + m_strDisplay + " " + strCommand + " 2>/dev/null"); }
@@ -217,7 +196,7 @@ class X11Test : public ::testing::Test {
   }
 
   TempFolder m_folder;
-  pid_t m_nXvfb = -1;
+  CPrivateXServer m_xserver;
   std::string m_strDisplay;
   std::vector<std::string> m_env;
   std::unique_ptr<CChild> m_navi;

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +27,43 @@ Window XidOf(HWND hWnd) { return static_cast<Window>(reinterpret_cast<uintptr_t>
 HWND HandleOf(Window window) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(window)); }
 
 // Windows of other programs come and go while we look at them: a request on
-// a vanished window must not end this program.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+// a vanished window must not end this program. The serial of the last such
+// request tells a sender that its target is gone.
+std::atomic<unsigned long> g_nLastBadWindowSerial{0};
+
+int IgnoreXError(Display*, XErrorEvent* pError) {
+  if (pError->error_code == BadWindow) g_nLastBadWindowSerial = pError->serial;
+  return 0;
+}
 
 // The 32-bit fields of a client message carry signed values.
 long ToField(intptr_t nValue) { return static_cast<long>(static_cast<int32_t>(nValue)); }
 intptr_t FromField(long nField) { return static_cast<intptr_t>(static_cast<int32_t>(nField)); }
+
+// One property of a window as the server holds it, given back to Xlib
+// when it goes out of scope.
+class CXProperty {
+ public:
+  CXProperty(Display* pDisplay, Window window, Atom property, long nLongs, Atom requested) {
+    unsigned long nAfter = 0;
+    if (XGetWindowProperty(pDisplay, window, property, 0, nLongs, False, requested, &m_type, &m_nFormat, &m_nItems,
+                           &nAfter, &m_pData) != Success) {
+      m_type = None;
+      m_pData = nullptr;
+    }
+  }
+  ~CXProperty() {
+    if (m_pData != nullptr) XFree(m_pData);
+  }
+  CXProperty(const CXProperty&) = delete;
+  CXProperty& operator=(const CXProperty&) = delete;
+  bool Exists() const { return m_type != None; }
+
+  Atom m_type = None;
+  int m_nFormat = 0;
+  unsigned long m_nItems = 0;
+  unsigned char* m_pData = nullptr;
+};
 
 WPARAM KeyCodeOf(KeySym keySym) {
   switch (keySym) {
@@ -202,9 +234,16 @@ BOOL CX11Backend::SendClientMessage(Window target, Atom type, const long (&value
   event.xclient.message_type = type;
   event.xclient.format = 32;
   for (int i = 0; i < 5; ++i) event.xclient.data.l[i] = values[i];
+  XLockDisplay(m_pDisplay);
+  unsigned long nSerial = NextRequest(m_pDisplay);
   Status status = XSendEvent(m_pDisplay, target, False, NoEventMask, &event);
-  XFlush(m_pDisplay);
-  return status != 0 ? TRUE : FALSE;
+  XUnlockDisplay(m_pDisplay);
+  // The round trip reports a target that has vanished since it was found,
+  // so that a WM_COPYDATA to it fails at once instead of waiting out the
+  // time for an answer.
+  XSync(m_pDisplay, False);
+  Wake();
+  return status != 0 && g_nLastBadWindowSerial != nSerial ? TRUE : FALSE;
 }
 
 HWND CX11Backend::CreateNativeWindow(const CString& strTitle, const RECT& rcWindow, BOOL) {
@@ -299,37 +338,19 @@ BOOL CX11Backend::IsOwn(Window window) {
 }
 
 BOOL CX11Backend::HasProperty(Window window, Atom property) {
-  Atom type = None;
-  int nFormat = 0;
-  unsigned long nItems = 0;
-  unsigned long nAfter = 0;
-  unsigned char* pData = nullptr;
-  int nStatus = XGetWindowProperty(m_pDisplay, window, property, 0, 0, False, AnyPropertyType, &type, &nFormat, &nItems,
-                                   &nAfter, &pData);
-  if (pData != nullptr) XFree(pData);
-  return nStatus == Success && type != None ? TRUE : FALSE;
+  return CXProperty(m_pDisplay, window, property, 0, AnyPropertyType).Exists() ? TRUE : FALSE;
 }
 
 BOOL CX11Backend::TitleOf(Window window, CString* pstrTitle) {
-  Atom type = None;
-  int nFormat = 0;
-  unsigned long nItems = 0;
-  unsigned long nAfter = 0;
-  unsigned char* pData = nullptr;
-  BOOL bFound = FALSE;
   for (Atom property : {m_atomNetName, static_cast<Atom>(XA_WM_NAME)}) {
-    if (XGetWindowProperty(m_pDisplay, window, property, 0, 1024, False, AnyPropertyType, &type, &nFormat, &nItems,
-                           &nAfter, &pData) == Success &&
-        pData != nullptr && type != None && nFormat == 8) {
-      std::string strUtf8(reinterpret_cast<char*>(pData), nItems);
+    CXProperty value(m_pDisplay, window, property, 1024, AnyPropertyType);
+    if (value.Exists() && value.m_pData != nullptr && value.m_nFormat == 8) {
+      std::string strUtf8(reinterpret_cast<char*>(value.m_pData), value.m_nItems);
       *pstrTitle = Utf8ToWide(strUtf8.c_str());
-      bFound = TRUE;
+      return TRUE;
     }
-    if (pData != nullptr) XFree(pData);
-    pData = nullptr;
-    if (bFound) break;
   }
-  return bFound;
+  return FALSE;
 }
 
 std::vector<HWND> CX11Backend::ForeignWindows() {
@@ -374,19 +395,12 @@ BOOL CX11Backend::ForeignTitle(HWND hWnd, CString* pstrTitle) {
 }
 
 BOOL CX11Backend::ForeignProcessId(HWND hWnd, DWORD* pdwProcessId) {
-  Atom type = None;
-  int nFormat = 0;
-  unsigned long nItems = 0;
-  unsigned long nAfter = 0;
-  unsigned char* pData = nullptr;
+  CXProperty value(m_pDisplay, XidOf(hWnd), m_atomPid, 1, XA_CARDINAL);
   BOOL bFound = FALSE;
-  if (XGetWindowProperty(m_pDisplay, XidOf(hWnd), m_atomPid, 0, 1, False, XA_CARDINAL, &type, &nFormat, &nItems,
-                         &nAfter, &pData) == Success &&
-      pData != nullptr && nItems == 1 && nFormat == 32) {
-    *pdwProcessId = static_cast<DWORD>(*reinterpret_cast<unsigned long*>(pData));
+  if (value.m_pData != nullptr && value.m_nItems == 1 && value.m_nFormat == 32) {
+    *pdwProcessId = static_cast<DWORD>(*reinterpret_cast<unsigned long*>(value.m_pData));
     bFound = TRUE;
   }
-  if (pData != nullptr) XFree(pData);
   Wake();
   return bFound;
 }

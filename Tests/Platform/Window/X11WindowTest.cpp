@@ -2,11 +2,6 @@
 // a touch on its button.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -14,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Core/Errors.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Window/X11/X11Backend.h"
+#include "PrivateXServer.h"
 
 namespace {
 
@@ -25,34 +22,15 @@ class X11WindowTest : public ::testing::Test {
     if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
       GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup installs them)";
     }
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    m_nXvfb = ::fork();
-    if (m_nXvfb == 0) {
-      ::close(pipeFds[0]);
-      std::string strFd = std::to_string(pipeFds[1]);
-      ::dup2(::open("/dev/null", O_WRONLY), 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", strFd.c_str(), "-screen", "0", "800x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    char szNumber[32] = {0};
-    ssize_t nRead = ::read(pipeFds[0], szNumber, sizeof(szNumber) - 1);
-    ::close(pipeFds[0]);
-    ASSERT_GT(nRead, 0) << "Xvfb did not start";
-    m_strDisplay = ":" + std::to_string(std::atoi(szNumber));
+    ASSERT_TRUE(m_xserver.Start()) << "Xvfb did not start";
+    m_strDisplay = m_xserver.Display();
     ::setenv("DISPLAY", m_strDisplay.c_str(), 1);
     ASSERT_TRUE(UseX11Backend());
   }
   void TearDown() override {
-    if (m_nXvfb > 0) {
-      ShutdownWindowBackend();
-      ::kill(m_nXvfb, SIGTERM);
-      ::waitpid(m_nXvfb, nullptr, 0);
-    }
+    if (!m_strDisplay.empty()) ShutdownWindowBackend();
   }
-  pid_t m_nXvfb = -1;
+  CPrivateXServer m_xserver;
   std::string m_strDisplay;
 };
 
@@ -89,6 +67,29 @@ TEST_F(X11WindowTest, MessageBoxShowsItsTextAndTakesTheTouchedAnswer) {
   EXPECT_EQ(nAnswer, IDNO);
   EXPECT_GT(nMarked, 200) << "the text was not drawn";
   EXPECT_EQ(FindWindow(nullptr, L"질문"), nullptr);
+}
+
+// A window of another program that is gone by the time we write to it:
+// the post fails, and WM_COPYDATA fails at once (invalid handle) instead of
+// waiting out the time for an answer (258).
+TEST_F(X11WindowTest, MessagesToAVanishedWindowFailAtOnce) {
+  Display* pOther = XOpenDisplay(m_strDisplay.c_str());
+  ASSERT_NE(pOther, nullptr);
+  Window gone = XCreateSimpleWindow(pOther, DefaultRootWindow(pOther), 0, 0, 10, 10, 0, 0, 0);
+  XStoreName(pOther, gone, "Pamu");
+  XSync(pOther, False);
+  HWND hGone = FindWindow(nullptr, L"Pamu");
+  ASSERT_NE(hGone, nullptr);
+  XDestroyWindow(pOther, gone);
+  XSync(pOther, False);
+
+  SetSendMessageTimeoutMs(5000);
+  EXPECT_FALSE(PostMessage(hGone, 1437, 1, -1));
+  COPYDATASTRUCT data{1325, 0, nullptr};
+  EXPECT_EQ(SendMessage(hGone, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  SetSendMessageTimeoutMs(1000);
+  XCloseDisplay(pOther);
 }
 
 }  // namespace
