@@ -7,30 +7,10 @@ void CVornGUIDlg::ApplyClimateData(const ClimateData& data) { g_guiClimateData =
 
 void CVornGUIDlg::ApplyModuleInfo(const ModuleInfo& data) { g_guiModuleInfo = data; }
 
-int CVornGUIDlg::OnClimateTempData(ClimateData* pData) {
-  ClimateData copy(*pData);
-  m_sinkCalls.Post([this, copy] { ApplyClimateData(copy); });
-  return 1;
-}
-
-int CVornGUIDlg::OnClimateStatusData(ClimateData* pData) {
-  ClimateData copy(*pData);
-  m_sinkCalls.Post([this, copy] { ApplyClimateData(copy); });
-  return 1;
-}
-
-int CVornGUIDlg::OnClimateClockData(ClimateData* pData) {
-  ClimateData copy(*pData);
-  m_sinkCalls.Post([this, copy] { ApplyClimateData(copy); });
-  return 1;
-}
-
-int CVornGUIDlg::OnModuleStatusData(ModuleInfo* pData) {
-  ModuleInfo copy(*pData);
-  m_sinkCalls.Post([this, copy] { ApplyModuleInfo(copy); });
-  return 1;
-}
-
+int CVornGUIDlg::OnClimateTempData(ClimateData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyClimateData); }
+int CVornGUIDlg::OnClimateStatusData(ClimateData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyClimateData); }
+int CVornGUIDlg::OnClimateClockData(ClimateData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyClimateData); }
+int CVornGUIDlg::OnModuleStatusData(ModuleInfo* pData) { return HandOver(pData, &CVornGUIDlg::ApplyModuleInfo); }
 // The key-event record stays the display database's; the main window's
 // own key-event record keeps its initial values.
 int CVornGUIDlg::OnSystemEventData(SystemEventData*) { return 1; }

@@ -3,27 +3,15 @@
 // which writes it into the main window's audio record.
 #include "VornGUIDlg.h"
 
-namespace {
-
-// Every audio slot hands over a copy of its record the same way.
-int HandOver(CGuiCallQueue& calls, CVornGUIDlg* pDlg, const AudioData* pData,
-             void (CVornGUIDlg::*pfnApply)(const AudioData&)) {
-  AudioData copy(*pData);
-  calls.Post([pDlg, copy, pfnApply] { (pDlg->*pfnApply)(copy); });
-  return 1;
-}
-
-}  // namespace
-
 void CVornGUIDlg::ApplyAudioData(const AudioData& data) { g_guiAudioData = data; }
 
-int CVornGUIDlg::OnSoundSettingData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnAudioModeData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnDiscPlayData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnTextInfoData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnUsbPlayData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnDiscSlotData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnTunerData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnIpodPlayData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnClockData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
-int CVornGUIDlg::OnPhoneData(AudioData* pData) { return HandOver(m_sinkCalls, this, pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnSoundSettingData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnAudioModeData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnDiscPlayData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnTextInfoData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnUsbPlayData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnDiscSlotData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnTunerData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnIpodPlayData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnClockData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }
+int CVornGUIDlg::OnPhoneData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplyAudioData); }

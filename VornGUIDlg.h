@@ -104,6 +104,15 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg LRESULT OnSinkCalls(WPARAM wParam, LPARAM lParam);
 
+  // Copies a record given on the link thread and has the GUI thread apply
+  // the copy; 1, the call ran to its end.
+  template <typename Record>
+  int HandOver(const Record* pData, void (CVornGUIDlg::*pfnApply)(const Record&)) {
+    Record copy(*pData);
+    m_sinkCalls.Post([this, copy, pfnApply] { (this->*pfnApply)(copy); });
+    return 1;
+  }
+
   // The GUI-thread side of the display database calls.
   void ApplyAudioData(const AudioData& data);
   void ApplyClimateData(const ClimateData& data);

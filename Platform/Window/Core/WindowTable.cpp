@@ -68,6 +68,18 @@ std::shared_ptr<OwnWindow> FindOwn(HWND hWnd) {
 
 CRect ClientRectLocked(const OwnWindow& window) { return CRect(0, 0, window.rcWindow.Width(), window.rcWindow.Height()); }
 
+// One rectangle of an own window, read under the table lock.
+BOOL ReadOwnRect(HWND hWnd, LPRECT lpRect, CRect (*pfnRect)(const OwnWindow&)) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow || lpRect == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  *lpRect = pfnRect(*pWindow);
+  return TRUE;
+}
+
 // Adds a rectangle to the update region, kept as a short list of
 // rectangles: one that another covers is not added twice.
 void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase) {
@@ -342,26 +354,10 @@ BOOL BringWindowToTop(HWND hWnd) {
 BOOL SetForegroundWindow(HWND hWnd) { return BringWindowToTop(hWnd); }
 
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || lpRect == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  std::lock_guard<std::mutex> lock(g_tableMutex);
-  *lpRect = pWindow->rcWindow;
-  return TRUE;
+  return ReadOwnRect(hWnd, lpRect, [](const OwnWindow& window) { return window.rcWindow; });
 }
 
-BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || lpRect == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  std::lock_guard<std::mutex> lock(g_tableMutex);
-  *lpRect = ClientRectLocked(*pWindow);
-  return TRUE;
-}
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) { return ReadOwnRect(hWnd, lpRect, ClientRectLocked); }
 
 BOOL IsWindowTopmost(HWND hWnd) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
