@@ -195,6 +195,18 @@ class X11Test : public ::testing::Test {
     return lines;
   }
 
+  // The lines of one of NaviStub's windows. Each window keeps the order of
+  // what it got; across the two, a sent WM_COPYDATA may be handled before
+  // a message posted to the other window just ahead of it, as the platform
+  // handles sent messages before posted ones.
+  std::vector<std::string> NaviLines(const std::string& strTitle) {
+    std::vector<std::string> lines;
+    for (const std::string& strLine : NaviLines()) {
+      if (strLine.compare(0, strTitle.size() + 1, strTitle + " ") == 0) lines.push_back(strLine.substr(strTitle.size() + 1));
+    }
+    return lines;
+  }
+
   TempFolder m_folder;
   CPrivateXServer m_xserver;
   std::string m_strDisplay;
@@ -210,8 +222,8 @@ TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
   m_gui = StartGui("gui.log");
   ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); })) << "no window titled VORN";
   ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 4; }));
-  EXPECT_EQ(NaviLines(), std::vector<std::string>({"TavProcMgr 1441 0 0", "TavProcMgr 1437 1 -1",
-                                                   "TavProcMgr 1438 0 -1", "Pamu 74 0 1325"}));
+  EXPECT_EQ(NaviLines("TavProcMgr"), std::vector<std::string>({"1441 0 0", "1437 1 -1", "1438 0 -1"}));
+  EXPECT_EQ(NaviLines("Pamu"), std::vector<std::string>({"74 0 1325"}));
   EXPECT_TRUE(GeometryBecomes("800 480 10 10 IsUnMapped")) << Geometry();
 
   Post("1439 11 1");
@@ -221,10 +233,9 @@ TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
   Post("1439 10 0");
   EXPECT_TRUE(GeometryBecomes("800 480 10 10 IsUnMapped")) << Geometry();
   ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 8; }));
-  std::vector<std::string> lines = NaviLines();
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
-            std::vector<std::string>(
-                {"TavProcMgr 1437 1 -1", "TavProcMgr 1437 0 1", "TavProcMgr 1438 0 -1", "Pamu 74 0 1325"}));
+  EXPECT_EQ(NaviLines("TavProcMgr"), std::vector<std::string>({"1441 0 0", "1437 1 -1", "1438 0 -1", "1437 1 -1",
+                                                               "1437 0 1", "1438 0 -1"}));
+  EXPECT_EQ(NaviLines("Pamu"), std::vector<std::string>({"74 0 1325", "74 0 1325"}));
 
   // A second start ends at once and brings the first to full screen.
   std::unique_ptr<CChild> second = StartGui("second.log");
