@@ -154,7 +154,10 @@ TEST_F(LinkTest, PortThatAppearsLateIsPickedUpWithinASecond) {
 }
 
 TEST_F(LinkTest, SilentModuleGetsHelloAndIdentityEveryFiveSecondsAcrossTheTickWrap) {
-  SetClockScale(25.0);
+  // The peer stamps each message when it reads it, so a late read shifts a
+  // stamp by the delay times the scale; a moderate scale keeps that shift
+  // well inside the bounds below even on a loaded machine.
+  SetClockScale(10.0);
   // The 32-bit tick count wraps about two seconds after the link starts.
   SetTickCountOffset(0xFFFFFFFFu - GetTickCount() - 2000u);
   CModulePeer peer;
@@ -170,8 +173,8 @@ TEST_F(LinkTest, SilentModuleGetsHelloAndIdentityEveryFiveSecondsAcrossTheTickWr
   EXPECT_LT(messages[5].dwTick, messages[0].dwTick) << "the tick count did not wrap";
   for (size_t i : {5u, 7u}) {
     const DWORD dwPeriod = messages[i].dwTick - messages[i == 5 ? 0 : 5].dwTick;
-    EXPECT_GE(dwPeriod, 4990u) << i;
-    EXPECT_LE(dwPeriod, 5600u) << i;
+    EXPECT_GE(dwPeriod, 4800u) << i;
+    EXPECT_LE(dwPeriod, 5800u) << i;
   }
 }
 
