@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 CPrivateXServer::~CPrivateXServer() {
   if (m_nPid > 0) {
@@ -29,10 +28,13 @@ bool CPrivateXServer::Start() {
     ::_exit(127);
   }
   ::close(pipeFds[1]);
-  char szNumber[32] = {0};
-  ssize_t nRead = m_nPid > 0 ? ::read(pipeFds[0], szNumber, sizeof(szNumber) - 1) : -1;
+  // Xvfb writes the number and the line end separately, and ends itself when
+  // the second write finds the pipe closed: read up to the line end.
+  std::string strNumber;
+  char ch = 0;
+  while (m_nPid > 0 && ::read(pipeFds[0], &ch, 1) == 1 && ch != '\n') strNumber += ch;
   ::close(pipeFds[0]);
-  if (nRead <= 0) return false;
-  m_strDisplay = ":" + std::to_string(std::atoi(szNumber));
+  if (ch != '\n' || strNumber.empty()) return false;
+  m_strDisplay = ":" + strNumber;
   return true;
 }
