@@ -116,6 +116,19 @@ class COrvanelDrawMainV2 {
   void DrawAudioSmall(CDoubleBufferDC& frame);
   void DrawClimateFull(CDoubleBufferDC& frame);
   void DrawClimateBar(CDoubleBufferDC& frame);
+  // Setup pages (OrvanelDrawMainV2.Setup.cpp).
+  void DrawSetupBackground(CDoubleBufferDC& frame);
+  void DrawSetupMenu(CDoubleBufferDC& frame);
+  void DrawSetupTone(CDoubleBufferDC& frame);
+  void DrawSetupPosition(CDoubleBufferDC& frame);
+  void DrawSetupAvc(CDoubleBufferDC& frame);
+  void DrawSetupClock(CDoubleBufferDC& frame);
+  void DrawSetupTempUnit(CDoubleBufferDC& frame);
+  void DrawSetupScroll(CDoubleBufferDC& frame);
+  // Bluetooth and phone pages (OrvanelDrawMainV2.Bluetooth.cpp).
+  void DrawSetupBluetooth(CDoubleBufferDC& frame);
+  void DrawPhoneStatus(CDoubleBufferDC& frame);
+  void DrawPhoneRegistration(CDoubleBufferDC& frame);
   void InvalidateRects(const CRect* prc, int nCount);
   void InvalidateRects(std::initializer_list<CRect> rects);
   void InvalidatePageCommons();
