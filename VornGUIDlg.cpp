@@ -8,12 +8,11 @@
 #include "Platform/Window/Mfc/WinApp.h"
 #include "Platform/Window/Mfc/WindowDC.h"
 #include "ProgramFiles.h"
+#include "Screens/LayoutRects.h"
 #include "VornGUI.h"
 
 namespace {
 
-const CRect kFullScreen(0, 0, 800, 480);
-const CRect kBarArea(0, 0, 800, 48);
 const int kGuiThreadPriority = 250;
 const DWORD kRemovableMask = 0x80000000u;
 
@@ -37,6 +36,14 @@ BOOL IsBusySource(int nSource) {
     default:
       return FALSE;
   }
+}
+
+// A scan keeps the window up as long as it runs, whichever source scans.
+const int kPlayModeScan = 8;
+
+BOOL IsScanning(const AudioData& audio) {
+  return audio.m_nDiscPlayMode == kPlayModeScan || audio.m_nUsbPlayMode == kPlayModeScan ||
+         audio.m_nIpodPlayMode == kPlayModeScan;
 }
 
 void PostToManager(UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -144,25 +151,16 @@ BOOL CVornGUIDlg::OnEraseBkgnd(CDC*) { return FALSE; }
 void CVornGUIDlg::OnDestroy() {
   // From here on the link thread's calls are dropped.
   m_sinkCalls.Close();
-  if (m_nTimerClock != 0) {
-    KillTimer(m_nTimerClock);
-    m_nTimerClock = 0;
-  }
-  if (m_nTimerLongPress != 0) {
-    KillTimer(m_nTimerLongPress);
-    m_nTimerLongPress = 0;
-  }
-  if (m_nTimerAutoReturn != 0) {
-    KillTimer(m_nTimerAutoReturn);
-    m_nTimerAutoReturn = 0;
-  }
+  StopTimer(m_nTimerClock, TIMER_CLOCK);
+  StopTimer(m_nTimerLongPress, TIMER_LONG_PRESS);
+  StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
   StopVehicleLink();
   CDialog::OnDestroy();
 }
 
 LRESULT CVornGUIDlg::OnActivateInstance(WPARAM, LPARAM) {
   ShowFullScreen(TRUE);
-  InvalidateRect(&kFullScreen, FALSE);
+  InvalidateRect(&g_rcScreen, FALSE);
   RestartAutoReturnTimer(m_nAutoReturnIndex);
   return 0;
 }
@@ -187,16 +185,13 @@ LRESULT CVornGUIDlg::OnSinkCalls(WPARAM, LPARAM) {
 
 void CVornGUIDlg::ShowFullScreen(BOOL bNotify) {
   RestartAutoReturnTimer(m_nAutoReturnIndex);
-  if (m_bPinned && m_nTimerAutoReturn != 0) {
-    KillTimer(TIMER_AUTO_RETURN);
-    m_nTimerAutoReturn = 0;
-  }
-  MoveWindow(0, 0, 800, 480, TRUE);
+  if (m_bPinned) StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
+  MoveWindow(&g_rcScreen, TRUE);
   ShowWindow(SW_SHOW);
   BringWindowToTop();
   int nPrevious = m_nDisplayMode;
   if (nPrevious == LAYOUT_HIDDEN || nPrevious == LAYOUT_CLIMATE_BAR || nPrevious == LAYOUT_AUDIO_BAR) {
-    InvalidateRect(&kFullScreen, TRUE);
+    InvalidateRect(&g_rcScreen, TRUE);
     if (bNotify) NotifyNaviGuiLayout(1, -1);
   }
   m_nDisplayMode = LAYOUT_FULL;
@@ -213,10 +208,10 @@ void CVornGUIDlg::ShowBar(int nMode, BOOL bNotify) {
   m_nDisplayMode = nMode;
   m_drawMain.SetLayout(nMode);
   if (nMode != nPrevious) {
-    InvalidateRect(&kBarArea, TRUE);
+    InvalidateRect(&g_rcBarArea, TRUE);
     UpdateWindow();
   }
-  MoveWindow(0, 432, 800, 48, TRUE);
+  MoveWindow(&g_rcBarWindow, TRUE);
   ShowWindow(SW_SHOW);
   BringWindowToTop();
   KillAutoReturnIfBusy(g_guiAudioData.m_nSource);
@@ -228,23 +223,23 @@ void CVornGUIDlg::ShowAudioBar() { ShowBar(LAYOUT_AUDIO_BAR, TRUE); }
 
 void CVornGUIDlg::ShowNavigation() {
   ShowWindow(SW_HIDE);
-  MoveWindow(800, 480, 10, 10, FALSE);
+  MoveWindow(&g_rcHiddenWindow, FALSE);
   m_nDisplayMode = LAYOUT_HIDDEN;
   m_drawMain.SetLayout(LAYOUT_HIDDEN);
   NotifyNaviGuiHidden(0);
-  if (m_nTimerAutoReturn != 0) {
-    KillTimer(TIMER_AUTO_RETURN);
-    m_nTimerAutoReturn = 0;
-  }
+  StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
   SendNaviCopyDataActivate();
   m_bPinned = FALSE;
 }
 
+void CVornGUIDlg::StopTimer(UINT& nTimer, UINT nId) {
+  if (nTimer == 0) return;
+  KillTimer(nId);
+  nTimer = 0;
+}
+
 void CVornGUIDlg::RestartAutoReturnTimer(int nIndex) {
-  if (m_nTimerAutoReturn != 0) {
-    KillTimer(TIMER_AUTO_RETURN);
-    m_nTimerAutoReturn = 0;
-  }
+  StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
   if (m_bUpdatePending) return;
   static const UINT kDelays[] = {3000, 5000, 7000};
   if (nIndex >= 0 && nIndex < static_cast<int>(_countof(kDelays))) {
@@ -253,16 +248,7 @@ void CVornGUIDlg::RestartAutoReturnTimer(int nIndex) {
 }
 
 void CVornGUIDlg::KillAutoReturnIfBusy(int nSource) {
-  if (IsBusySource(nSource) && m_nTimerAutoReturn != 0) {
-    KillTimer(TIMER_AUTO_RETURN);
-    m_nTimerAutoReturn = 0;
-  }
-  bool bPlayModeBusy = g_guiAudioData.m_nDiscPlayMode == 8 || g_guiAudioData.m_nUsbPlayMode == 8 ||
-                       g_guiAudioData.m_nIpodPlayMode == 8;
-  if (bPlayModeBusy && m_nTimerAutoReturn != 0) {
-    KillTimer(TIMER_AUTO_RETURN);
-    m_nTimerAutoReturn = 0;
-  }
+  if (IsBusySource(nSource) || IsScanning(g_guiAudioData)) StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
 }
 
 void CVornGUIDlg::NotifyNaviGuiLayout(WPARAM wParam, LPARAM lParam) { PostToManager(WM_NAVMGR_GUI_LAYOUT, wParam, lParam); }
@@ -289,18 +275,18 @@ void CVornGUIDlg::SendNaviCopyDataActivate() {
 }
 
 LRESULT CVornGUIDlg::OnNaviRequest(WPARAM wParam, LPARAM lParam) {
-  if (wParam == 10) {
+  if (wParam == NAVI_REQUEST_HIDE) {
     ShowNavigation();
-  } else if (wParam == 11 && lParam == 1) {
+  } else if (wParam == NAVI_REQUEST_SHOW && lParam == NAVI_SHOW_FULL) {
     ShowFullScreen(TRUE);
-    InvalidateRect(&kFullScreen, FALSE);
-  } else if (wParam == 11 && lParam == 0) {
+    InvalidateRect(&g_rcScreen, FALSE);
+  } else if (wParam == NAVI_REQUEST_SHOW && lParam == NAVI_SHOW_CLIMATE_BAR) {
     ShowClimateBar();
-  } else if (wParam == 11 && lParam == 2) {
+  } else if (wParam == NAVI_REQUEST_SHOW && lParam == NAVI_SHOW_AUDIO_BAR) {
     ShowAudioBar();
-  } else if (wParam == 12 && lParam == 1) {
+  } else if (wParam == NAVI_REQUEST_DISPLAY_UPDATES && lParam == 1) {
     m_bDisplayEnabled = true;
-  } else if (wParam == 12 && lParam == 0) {
+  } else if (wParam == NAVI_REQUEST_DISPLAY_UPDATES && lParam == 0) {
     m_bDisplayEnabled = false;
   }
   return 0;

@@ -26,6 +26,14 @@
 #define WM_NAVMGR_SYSCTRL 1442u
 #define WM_GUI_QUIT 1775u
 #define NAVI_COPYDATA_ACTIVATE 1325u
+// Requests of WM_NAVMGR_REQUEST (wParam). A show request names the layout in
+// lParam; a display-updates request switches them on (1) or off (0).
+#define NAVI_REQUEST_HIDE 10u
+#define NAVI_REQUEST_SHOW 11u
+#define NAVI_REQUEST_DISPLAY_UPDATES 12u
+#define NAVI_SHOW_CLIMATE_BAR 0
+#define NAVI_SHOW_FULL 1
+#define NAVI_SHOW_AUDIO_BAR 2
 // Wakes the GUI thread for the handed-over display database calls.
 #define WM_VORN_SINK_CALLS (WM_APP + 1u)
 
@@ -53,6 +61,8 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   void ShowNavigation();
   void RestartAutoReturnTimer(int nIndex);
   void KillAutoReturnIfBusy(int nSource);
+  // Kills timer nId when it runs (nTimer, its kept id, not 0) and clears nTimer.
+  void StopTimer(UINT& nTimer, UINT nId);
 
   // Messages to the navigation program; each finds its window by title
   // when it is sent and is dropped when the window is not there.

@@ -6,6 +6,12 @@
 
 #include "Platform/Core/AtlTypes.h"
 
+// The window on the screen in each display mode.
+extern const CRect g_rcScreen;        // full screen; also the full layout's client area
+extern const CRect g_rcBarWindow;     // either bar, along the bottom of the screen
+extern const CRect g_rcBarArea;       // either bar's client area
+extern const CRect g_rcHiddenWindow;  // hidden, off the screen
+
 // Touch areas and the popup frame.
 extern const CRect g_rcAutoReturnButton;
 extern const CRect g_rcBarHideButton;

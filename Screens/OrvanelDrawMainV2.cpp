@@ -31,8 +31,8 @@ void DrawPopupPanel(CDoubleBufferDC& frame, CBitmap& panel) {
 COrvanelDrawMainV2::COrvanelDrawMainV2()
     : m_pWnd(nullptr),
       m_pDC(nullptr),
-      m_cx(800),
-      m_cy(480),
+      m_cx(g_rcScreen.Width()),
+      m_cy(g_rcScreen.Height()),
       m_nContentMode(CONTENT_OFF),
       m_nAutoReturnIndex(0),
       m_timeClock(CTime::GetCurrentTime()),
