@@ -1,0 +1,211 @@
+// Message delivery and the loop: posted and sent messages, the loop's
+// order of service, dispatch (a touch goes to the control under it),
+// DefWindowProc, registered messages and timers.
+#include "Platform/Window/Core/WindowTable.h"
+
+#include <future>
+#include <map>
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Kernel/Clock.h"
+#include "Platform/Kernel/Thread.h"
+#include "Platform/Window/Backend.h"
+#include "Platform/Window/Core/Delivery.h"
+
+using namespace window_table;
+
+namespace {
+
+DWORD g_dwSendTimeoutMs = 1000;
+
+void DispatchSent(CMessageQueue& queue) {
+  CMessageQueue::SentMessage sent;
+  while (queue.TakeSent(&sent)) {
+    LRESULT lResult = CallProcedure(sent.msg.hwnd, sent.msg.message, sent.msg.wParam, sent.msg.lParam);
+    if (sent.onDone) sent.onDone(lResult);
+  }
+}
+
+BOOL TakePaint(DWORD dwThreadId, MSG* pMsg) {
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  for (const auto& pWindow : g_windows) {
+    if (pWindow->dwThreadId == dwThreadId && pWindow->hParent == nullptr && pWindow->bVisible &&
+        !pWindow->bDestroying && !pWindow->update.empty()) {
+      *pMsg = MSG{pWindow->hWnd, WM_PAINT, 0, 0, GetTickCount(), POINT{0, 0}};
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// One pass of the loop: sent messages are handled here, then a posted
+// message, the quit request, a paint and a timer are looked for in that order.
+BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
+  std::shared_ptr<CMessageQueue> pQueue = CurrentThreadQueue();
+  *pbQuit = FALSE;
+  for (;;) {
+    ULONGLONG nGeneration = pQueue->Generation();
+    DispatchSent(*pQueue);
+    if (pQueue->TakePosted(lpMsg, bRemove)) return TRUE;
+    int nExitCode = 0;
+    if (pQueue->TakeQuit(&nExitCode)) {
+      *lpMsg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(nExitCode), 0, GetTickCount(), POINT{0, 0}};
+      *pbQuit = TRUE;
+      return TRUE;
+    }
+    if (TakePaint(GetCurrentThreadId(), lpMsg)) return TRUE;
+    if (bRemove && pQueue->TakeTimer(lpMsg)) return TRUE;
+    if (!bWait) return FALSE;
+    pQueue->WaitForChange(nGeneration);
+  }
+}
+
+}  // namespace
+
+BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  MSG msg{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}};
+  if (hWnd == nullptr) {
+    CurrentThreadQueue()->Post(msg);
+    return TRUE;
+  }
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (pWindow) {
+    pWindow->pQueue->Post(msg);
+    return TRUE;
+  }
+  return WindowBackend().PostForeign(hWnd, uMsg, wParam, lParam, nullptr);
+}
+
+LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (pWindow) {
+    if (pWindow->dwThreadId == GetCurrentThreadId()) return CallProcedure(hWnd, uMsg, wParam, lParam);
+    auto pAnswer = std::make_shared<std::promise<LRESULT>>();
+    std::future<LRESULT> answer = pAnswer->get_future();
+    pWindow->pQueue->Send(CMessageQueue::SentMessage{
+        MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}},
+        [pAnswer](LRESULT lResult) { pAnswer->set_value(lResult); }, nullptr});
+    return answer.get();
+  }
+  if (uMsg != WM_COPYDATA || lParam == 0) {
+    // Pointers of other messages mean nothing in another program.
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  LRESULT lResult = 0;
+  const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  HWND hFrom = reinterpret_cast<HWND>(wParam);
+  if (!WindowBackend().SendCopyDataForeign(hWnd, IsOwnWindow(hFrom) ? hFrom : nullptr, wParam, *pData,
+                                           g_dwSendTimeoutMs, &lResult)) {
+    return 0;
+  }
+  return lResult;
+}
+
+BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std::function<void(LRESULT)> onDone,
+                        std::shared_ptr<void> pKeepAlive) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow) return FALSE;
+  pWindow->pQueue->Send(CMessageQueue::SentMessage{MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}},
+                                                   std::move(onDone), std::move(pKeepAlive)});
+  return TRUE;
+}
+
+DWORD SendMessageTimeoutMs() { return g_dwSendTimeoutMs; }
+
+void SetSendMessageTimeoutMs(DWORD dwMilliseconds) { g_dwSendTimeoutMs = dwMilliseconds; }
+
+void PostQuitMessage(int nExitCode) { CurrentThreadQueue()->PostQuit(nExitCode); }
+
+BOOL GetMessage(LPMSG lpMsg, HWND, UINT, UINT) {
+  BOOL bQuit = FALSE;
+  NextMessage(lpMsg, TRUE, TRUE, &bQuit);
+  return bQuit ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(LPMSG lpMsg, HWND, UINT, UINT, UINT wRemoveMsg) {
+  BOOL bQuit = FALSE;
+  return NextMessage(lpMsg, FALSE, (wRemoveMsg & PM_REMOVE) != 0 ? TRUE : FALSE, &bQuit);
+}
+
+BOOL TranslateMessage(const MSG*) { return FALSE; }
+
+LRESULT DispatchMessage(const MSG* lpMsg) {
+  if (lpMsg == nullptr || lpMsg->hwnd == nullptr) return 0;
+  if (lpMsg->message == WM_LBUTTONDOWN || lpMsg->message == WM_LBUTTONUP) {
+    // A touch goes to the control under it that takes input (a disabled
+    // one swallows it); labels and frames let it through to the parent.
+    POINT pt{GET_X_LPARAM(lpMsg->lParam), GET_Y_LPARAM(lpMsg->lParam)};
+    std::shared_ptr<OwnWindow> pTarget;
+    {
+      std::lock_guard<std::mutex> lock(g_tableMutex);
+      for (const auto& pChild : g_windows) {
+        if (pChild->hParent == lpMsg->hwnd && pChild->bVisible && pChild->bTakesInput && pChild->rcWindow.PtInRect(pt)) {
+          pTarget = pChild;
+        }
+      }
+    }
+    if (pTarget) {
+      if (!pTarget->bEnabled) return 0;
+      LPARAM lChild = MAKELPARAM(pt.x - pTarget->rcWindow.left, pt.y - pTarget->rcWindow.top);
+      return CallProcedure(pTarget->hWnd, lpMsg->message, lpMsg->wParam, lChild);
+    }
+  }
+  return CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM, LPARAM) {
+  switch (uMsg) {
+    case WM_PAINT:
+      PaintChildren(hWnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return EraseWithFaceColour(hWnd);
+    case WM_CLOSE:
+      DestroyWindow(hWnd);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+UINT RegisterWindowMessage(LPCTSTR lpString) {
+  static std::mutex mutex;
+  static std::map<CString, UINT> ids;
+  if (lpString == nullptr || *lpString == L'\0') {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  CString strKey(lpString);
+  strKey.MakeLower();
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = ids.find(strKey);
+  if (it != ids.end()) return it->second;
+  UINT nId = REGISTERED_MESSAGE_FIRST + static_cast<UINT>(ids.size());
+  ids.emplace(strKey, nId);
+  return nId;
+}
+
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, void*) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow || nIDEvent == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  pWindow->pQueue->SetTimer(hWnd, nIDEvent, uElapse);
+  return nIDEvent;
+}
+
+BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return pWindow->pQueue->KillTimer(hWnd, uIDEvent);
+}
+
+BOOL IsTimerRunning(HWND hWnd, UINT_PTR uIDEvent) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  return pWindow ? pWindow->pQueue->IsTimerRunning(hWnd, uIDEvent) : FALSE;
+}
