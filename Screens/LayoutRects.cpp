@@ -8,6 +8,8 @@ const CRect g_rcScreen = At(0, 0, 800, 480);
 const CRect g_rcBarWindow = At(0, 432, 800, 48);
 const CRect g_rcBarArea = At(0, 0, 800, 48);
 const CRect g_rcHiddenWindow = At(800, 480, 10, 10);
+const CSize g_sizeFullCache(800, 528);
+const CSize g_sizeBarCache(800, 48);
 
 const CRect g_rcAutoReturnButton = At(69, 0, 110, 55);
 const CRect g_rcBarHideButton = At(0, 0, 65, 48);

@@ -12,6 +12,10 @@ extern const CRect g_rcBarWindow;     // either bar, along the bottom of the scr
 extern const CRect g_rcBarArea;       // either bar's client area
 extern const CRect g_rcHiddenWindow;  // hidden, off the screen
 
+// The drawing object's memory pictures of the backgrounds.
+extern const CSize g_sizeFullCache;  // 48 rows taller than the screen; those rows are never shown
+extern const CSize g_sizeBarCache;   // either bar
+
 // Touch areas and the popup frame.
 extern const CRect g_rcAutoReturnButton;
 extern const CRect g_rcBarHideButton;

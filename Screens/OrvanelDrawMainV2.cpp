@@ -7,16 +7,21 @@ using Self = COrvanelDrawMainV2;
 
 namespace {
 
+// A memory picture, white until a background is copied into it.
+BOOL CreateCache(CDrawingMemoryBuffer& cache, CDC* pDC, const CSize& size) {
+  return cache.Create(pDC, size.cx, size.cy, 0x00FFFFFF);
+}
+
 // A background picture into its memory picture, once, at Create.
-void FillCache(CDrawingMemoryBuffer& cache, CBitmap& bitmap, int cx, int cy) {
+void FillCache(CDrawingMemoryBuffer& cache, CBitmap& bitmap, const CSize& size) {
   CDrawBitmapHelper source(cache.GetDC(), &bitmap);
-  ::BitBlt(cache.GetDC()->GetSafeHdc(), 0, 0, cx, cy, source.GetSafeHdc(), 0, 0, SRCCOPY);
+  ::BitBlt(cache.GetDC()->GetSafeHdc(), 0, 0, size.cx, size.cy, source.GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 // A memory picture into the frame: every paint starts with one block copy.
-void CopyCache(CDoubleBufferDC& frame, CDrawingMemoryBuffer& cache, int cx, int cy) {
+void CopyCache(CDoubleBufferDC& frame, CDrawingMemoryBuffer& cache, const CSize& size) {
   CDC* pCache = cache.GetDC();
-  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, cx, cy, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
+  if (pCache) ::BitBlt(frame.GetSafeHdc(), 0, 0, size.cx, size.cy, pCache->GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 // An update panel, opaque, into the popup frame.
@@ -112,16 +117,16 @@ BOOL COrvanelDrawMainV2::Create(CWnd* pWnd, AudioData* pAudioData, ClimateData* 
 
   CDC* pDC = m_pWnd ? m_pWnd->GetDC() : nullptr;
   if (!pDC) return FALSE;
-  if (!m_cacheFull.Create(pDC, 800, 528, 0x00FFFFFF) || !m_cacheAudioBar.Create(pDC, 800, 48, 0x00FFFFFF) ||
-      !m_cacheClimateBar.Create(pDC, 800, 48, 0x00FFFFFF)) {
+  if (!CreateCache(m_cacheFull, pDC, g_sizeFullCache) || !CreateCache(m_cacheAudioBar, pDC, g_sizeBarCache) ||
+      !CreateCache(m_cacheClimateBar, pDC, g_sizeBarCache)) {
     m_pWnd->ReleaseDC(pDC);
     return FALSE;
   }
-  // The full cache is 48 rows taller than its 800 x 480 picture; the copy
-  // is clipped to the picture, so those rows stay white (and are never shown).
-  FillCache(m_cacheFull, m_bmpBackground, 800, 528);
-  FillCache(m_cacheAudioBar, m_bmpAudioBarBackground, 800, 48);
-  FillCache(m_cacheClimateBar, m_bmpClimateBarBackground, 800, 48);
+  // The full cache is taller than its screen-sized picture; the copy is
+  // clipped to the picture, so the extra rows stay white (and are never shown).
+  FillCache(m_cacheFull, m_bmpBackground, g_sizeFullCache);
+  FillCache(m_cacheAudioBar, m_bmpAudioBarBackground, g_sizeBarCache);
+  FillCache(m_cacheClimateBar, m_bmpClimateBarBackground, g_sizeBarCache);
   m_pWnd->ReleaseDC(pDC);
   return TRUE;
 }
@@ -168,13 +173,13 @@ BOOL COrvanelDrawMainV2::Draw() {
   return TRUE;
 }
 
-void COrvanelDrawMainV2::DrawFullBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheFull, m_cx, m_cy); }
+void COrvanelDrawMainV2::DrawFullBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheFull, CSize(m_cx, m_cy)); }
 
 void COrvanelDrawMainV2::DrawClimateBarBackground(CDoubleBufferDC& frame) {
-  CopyCache(frame, m_cacheClimateBar, 800, 48);
+  CopyCache(frame, m_cacheClimateBar, g_sizeBarCache);
 }
 
-void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheAudioBar, 800, 48); }
+void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) { CopyCache(frame, m_cacheAudioBar, g_sizeBarCache); }
 
 void COrvanelDrawMainV2::DrawUpdateNotice(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateNotice); }
 void COrvanelDrawMainV2::DrawUpdateQuestion(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateQuestion); }
@@ -187,13 +192,9 @@ void COrvanelDrawMainV2::SetLayout(int nLayout) { m_nLayout = nLayout; }
 BOOL COrvanelDrawMainV2::IsUpdateNoticeShown() { return m_bShowUpdateNotice; }
 BOOL COrvanelDrawMainV2::IsUpdateQuestionShown() { return m_bShowUpdateQuestion; }
 
-void COrvanelDrawMainV2::InvalidateRects(const CRect* prc, int nCount) {
+void COrvanelDrawMainV2::InvalidateRange(const CRect* pBegin, const CRect* pEnd) {
   if (!m_pWnd) return;
-  for (int i = 0; i < nCount; ++i) m_pWnd->InvalidateRect(&prc[i], FALSE);
-}
-
-void COrvanelDrawMainV2::InvalidateRects(std::initializer_list<CRect> rects) {
-  InvalidateRects(rects.begin(), static_cast<int>(rects.size()));
+  for (const CRect* prc = pBegin; prc != pEnd; ++prc) m_pWnd->InvalidateRect(prc, FALSE);
 }
 
 void COrvanelDrawMainV2::SetAutoReturnIndex(int nIndex) {
@@ -206,7 +207,7 @@ void COrvanelDrawMainV2::UpdateClock(const CTime& time) {
   m_timeClock = time;
   if (!m_pWnd) return;
   const bool bAudioOff = m_pAudioData && m_pAudioData->m_nSource == 0;
-  InvalidateRects(bAudioOff ? g_rcBigClock : g_rcSmallClock, 6);
+  InvalidateRects(bAudioOff ? g_rcBigClock : g_rcSmallClock);
 }
 
 void COrvanelDrawMainV2::InvalidatePageCommons() {
@@ -249,7 +250,7 @@ void COrvanelDrawMainV2::ShowUpdateQuestion(BOOL bShow) {
   InvalidateRects({g_rcPopupFrame});
 }
 
-void COrvanelDrawMainV2::InvalidateDiscSlots() { InvalidateRects(g_rcDiscSlots, 6); }
+void COrvanelDrawMainV2::InvalidateDiscSlots() { InvalidateRects(g_rcDiscSlots); }
 void COrvanelDrawMainV2::InvalidateSourceTitle() { InvalidateRects({g_rcSourceTitle, g_rcSetupLabel}); }
 void COrvanelDrawMainV2::InvalidatePreset() { InvalidateRects({g_rcPreset}); }
 void COrvanelDrawMainV2::InvalidateBand() { InvalidateRects({g_rcFrequency}); }
@@ -275,11 +276,11 @@ void COrvanelDrawMainV2::InvalidateUsbLabel() { InvalidateRects({g_rcUsbLabel});
 void COrvanelDrawMainV2::InvalidateIpodLabel() { InvalidateRects({g_rcIpodLabel}); }
 void COrvanelDrawMainV2::InvalidateAuxLabel() { InvalidateRects({g_rcAuxLabel}); }
 void COrvanelDrawMainV2::InvalidatePanel() { InvalidateRects({g_rcPanel, g_rcSetupLabel}); }
-void COrvanelDrawMainV2::InvalidateVoltage() { InvalidateRects(g_rcVoltDigits, 4); }
+void COrvanelDrawMainV2::InvalidateVoltage() { InvalidateRects(g_rcVoltDigits); }
 
 void COrvanelDrawMainV2::InvalidateOutsideTemp() {
   InvalidateRects({g_rcFahrenheitMark});
-  InvalidateRects(g_rcOutsideTempDigits, 3);
+  InvalidateRects(g_rcOutsideTempDigits);
 }
 
 void COrvanelDrawMainV2::InvalidateSetTemp() { InvalidateRects({g_rcSetTempArea}); }
@@ -302,12 +303,12 @@ void COrvanelDrawMainV2::InvalidateBarPreset() { InvalidateRects({g_rcBarPreset}
 void COrvanelDrawMainV2::InvalidateBarBand() { InvalidateRects({g_rcAudioBar}); }
 
 void COrvanelDrawMainV2::InvalidateBarFrequency() {
-  InvalidateRects(g_rcBarAmDigits, 4);
-  InvalidateRects(g_rcBarFmDigits, 5);
+  InvalidateRects(g_rcBarAmDigits);
+  InvalidateRects(g_rcBarFmDigits);
 }
 
-void COrvanelDrawMainV2::InvalidateBarTrackNumber() { InvalidateRects(g_rcBarTrackDigits, 2); }
-void COrvanelDrawMainV2::InvalidateBarPlayTime() { InvalidateRects(g_rcBarTimeDigits, 5); }
+void COrvanelDrawMainV2::InvalidateBarTrackNumber() { InvalidateRects(g_rcBarTrackDigits); }
+void COrvanelDrawMainV2::InvalidateBarPlayTime() { InvalidateRects(g_rcBarTimeDigits); }
 void COrvanelDrawMainV2::InvalidateBarMediaText() { InvalidateRects({g_rcAudioBar}); }
 void COrvanelDrawMainV2::InvalidateBarMediaTextAlt() { InvalidateRects({g_rcAudioBar}); }
 void COrvanelDrawMainV2::InvalidateBarVolume() { InvalidateRects({g_rcAudioBar}); }
@@ -318,7 +319,7 @@ void COrvanelDrawMainV2::InvalidateBarPhoneIcon() { InvalidateRects({g_rcBarPhon
 
 void COrvanelDrawMainV2::InvalidateBarOutsideTemp() {
   InvalidateRects({g_rcBarFahrenheitMark});
-  InvalidateRects(g_rcBarOutsideTempDigits, 3);
+  InvalidateRects(g_rcBarOutsideTempDigits);
 }
 
 void COrvanelDrawMainV2::InvalidateBarSetTemp() { InvalidateRects({g_rcBarSetTempArea}); }

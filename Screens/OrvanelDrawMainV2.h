@@ -129,8 +129,14 @@ class COrvanelDrawMainV2 {
   void DrawSetupBluetooth(CDoubleBufferDC& frame);
   void DrawPhoneStatus(CDoubleBufferDC& frame);
   void DrawPhoneRegistration(CDoubleBufferDC& frame);
-  void InvalidateRects(const CRect* prc, int nCount);
-  void InvalidateRects(std::initializer_list<CRect> rects);
+  // Marks each rectangle for the next paint without erasing; an array's
+  // count comes from its declaration.
+  template <size_t N>
+  void InvalidateRects(const CRect (&rects)[N]) {
+    InvalidateRange(rects, rects + N);
+  }
+  void InvalidateRects(std::initializer_list<CRect> rects) { InvalidateRange(rects.begin(), rects.end()); }
+  void InvalidateRange(const CRect* pBegin, const CRect* pEnd);
   void InvalidatePageCommons();
 
   CWnd* m_pWnd;
