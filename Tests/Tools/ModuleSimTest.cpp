@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "CommonFiles/Serial/Serial.h"
 #include "Platform/Kernel/Kernel.h"
@@ -199,6 +203,46 @@ TEST(ScenarioParserTest, RejectsBadLinesWithTheirNumber) {
     EXPECT_FALSE(parser.ParseStream(text, "t.scn", &steps, &strError)) << c.strText;
     EXPECT_EQ(strError.rfind(c.pszError, 0), 0u) << strError;
     EXPECT_EQ(steps.size(), 1u);
+  }
+}
+
+// A head unit that stops reading fills the pty; the simulator then waits to
+// write, and a signal must still end it (the demo's clean-up relies on it).
+TEST_F(ModuleSimTest, SignalEndsTheRunWhileNobodyReadsTheLine) {
+  std::string strMessage = "0 1000";
+  for (int i = 0; i < 200; ++i) strMessage += " 55";
+  std::string strFlood;
+  for (int i = 0; i < 20; ++i) strFlood += strMessage + "\n";
+  std::string strScenario = WriteTemp("flood.scn", strFlood + "1 loop\n");
+  for (int nSignal : {SIGTERM, SIGINT}) {
+    std::string strOut = m_strFolder + "/flood.out";
+    pid_t nPid = fork();
+    ASSERT_GE(nPid, 0);
+    if (nPid == 0) {
+      FILE* pOut = std::freopen(strOut.c_str(), "w", stdout);
+      if (pOut == nullptr) _exit(127);
+      execl(MODULESIM_PATH, MODULESIM_PATH, "run", "--passive", strScenario.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Some 20 KB fill the line within some 30 ms of the pty's birth.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ReadFile(strOut).empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(nPid, nSignal);
+    int nStatus = 0;
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    pid_t nEnded = 0;
+    while ((nEnded = ::waitpid(nPid, &nStatus, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (nEnded == 0) {
+      ::kill(nPid, SIGKILL);
+      ::waitpid(nPid, nullptr, 0);
+    }
+    ASSERT_EQ(nEnded, nPid) << "signal " << nSignal << " did not end the simulator";
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "signal " << nSignal;
   }
 }
 

@@ -103,6 +103,8 @@ TEST(SymbolicScenario, LoopAndBadLinesGetTheirLineNumber) {
   ASSERT_EQ(steps.size(), 2u) << strError;
   EXPECT_TRUE(steps[1].bLoop);
   EXPECT_EQ(steps[1].dwDelayMs, 500u);
+  // A delay anywhere before the loop paces it.
+  EXPECT_EQ(Parse("1 identity\n0 loop\n", &strError).size(), 2u) << strError;
 
   struct Case {
     const char* pszText;
@@ -118,6 +120,7 @@ TEST(SymbolicScenario, LoopAndBadLinesGetTheirLineNumber) {
       {"0 slots loaded=7\n", "t.scn:1: loaded must list slots 1 to 6"},
       {"soon identity\n", "t.scn:1: the delay must be a number"},
       {"0 loop now\n", "t.scn:1: loop takes no fields"},
+      {"0 identity\n0 mode source=1\n0 loop\n", "t.scn:3: the loop has no delay"},
   };
   for (const Case& c : cases) {
     Parse(c.pszText, &strError);

@@ -124,7 +124,7 @@ int Run(int argc, char** argv) {
   CSymbolicScenarioParser parser;
   if (!parser.ParseFile(strScenario, &steps, &strError)) return Fail(strError);
 
-  CSimPort port;
+  CSimPort port(g_bStop);
   if (strDevice.empty()) {
     std::string strPortPath;
     if (!port.CreatePty(&strPortPath, &strError)) return Fail(strError);

@@ -39,6 +39,16 @@ bool CScenarioParser::ParseStream(std::istream& input, const std::string& strNam
     *pstrError = "cannot read scenario " + strName;
     return false;
   }
+  // A loop goes back to the first step; without a delay on its way it
+  // would spin the processor.
+  bool bPaced = false;
+  for (const ScenarioStep& step : steps) {
+    bPaced = bPaced || step.dwDelayMs > 0;
+    if (step.bLoop && !bPaced) {
+      *pstrError = strName + ":" + std::to_string(step.nLine) + ": the loop has no delay";
+      return false;
+    }
+  }
   *pSteps = std::move(steps);
   return true;
 }

@@ -14,9 +14,10 @@ bool CScenarioPlayer::Play(const std::vector<ScenarioStep>& steps, const std::at
     const ScenarioStep& step = steps[i];
     ReceiveFor(step.dwDelayMs, bStop);
     if (bStop) return true;
-    if (step.bHasMessage && !SendMessage(step.message)) return false;
+    // A send cut short by the stop is no failure of the line.
+    if (step.bHasMessage && !SendMessage(step.message)) return bStop;
     for (const ByteVector& message : step.moreMessages) {
-      if (!SendMessage(message)) return false;
+      if (!SendMessage(message)) return bStop;
     }
     if (step.bLoop) i = static_cast<size_t>(-1);
   }

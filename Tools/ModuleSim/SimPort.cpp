@@ -10,6 +10,12 @@
 #include <cstring>
 
 namespace {
+const int kWriteWaitMs = 50;
+
+// The line never blocks: a head unit that stops reading must not keep a
+// signal from ending the simulator.
+void MakeNonBlocking(int nFd) { ::fcntl(nFd, F_SETFL, ::fcntl(nFd, F_GETFL) | O_NONBLOCK); }
+
 void MakeRaw(int nFd) {
   struct termios tio;
   if (::tcgetattr(nFd, &tio) != 0) return;
@@ -34,6 +40,7 @@ bool CSimPort::OpenDevice(const std::string& strPath, std::string* pstrError) {
     return false;
   }
   if (::isatty(m_nFd)) MakeRaw(m_nFd);
+  MakeNonBlocking(m_nFd);
   return true;
 }
 
@@ -46,6 +53,7 @@ bool CSimPort::CreatePty(std::string* pstrPortPath, std::string* pstrError) {
   ::fcntl(m_nFd, F_SETFD, FD_CLOEXEC);
   ::fcntl(m_nPortSide, F_SETFD, FD_CLOEXEC);
   MakeRaw(m_nPortSide);
+  MakeNonBlocking(m_nFd);
   *pstrPortPath = szName;
   return true;
 }
@@ -55,6 +63,12 @@ bool CSimPort::Write(const BYTE* pData, size_t nCount) {
   while (nDone < nCount) {
     ssize_t nWritten = ::write(m_nFd, pData + nDone, nCount - nDone);
     if (nWritten < 0 && errno == EINTR) continue;
+    if (nWritten < 0 && errno == EAGAIN) {
+      if (m_bStop) return false;
+      struct pollfd pfd = {m_nFd, POLLOUT, 0};
+      ::poll(&pfd, 1, kWriteWaitMs);
+      continue;
+    }
     if (nWritten <= 0) return false;
     nDone += static_cast<size_t>(nWritten);
   }
