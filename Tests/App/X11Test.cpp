@@ -96,6 +96,9 @@ class CChild {
   void Terminate() {
     if (Running()) ::kill(m_nPid, SIGTERM);
   }
+  bool WriteInput(const std::string& strText) {
+    return m_nStdin >= 0 && ::write(m_nStdin, strText.data(), strText.size()) == static_cast<ssize_t>(strText.size());
+  }
 
  private:
   pid_t m_nPid = -1;
@@ -260,6 +263,17 @@ TEST_F(X11Test, HungNavigationProgramDoesNotHangTheWindow) {
   EXPECT_TRUE(GeometryBecomes("0 432 800 48 IsViewable")) << Geometry();
   Post("1775 0 0");
   EXPECT_EQ(m_gui->WaitExit(10), 0);
+}
+
+// A 74 posted to the stand-in's own window carries no data block, whatever
+// its lParam says; it is printed like any other message.
+TEST_F(X11Test, NavigationStandInPrintsAPostedCopyDataMessage) {
+  StartNavi();
+  ASSERT_TRUE(m_navi->WriteInput("post 74 0 0 Pamu\npost 74 5 1234 Pamu\npost 1441 1 0 TavProcMgr\n"));
+  ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 3; }, 5)) << ReadFile(m_folder.Path("navi.log"));
+  EXPECT_EQ(NaviLines("Pamu"), std::vector<std::string>({"74 0 0", "74 5 1234"}));
+  EXPECT_EQ(NaviLines("TavProcMgr"), std::vector<std::string>({"1441 1 0"}));
+  EXPECT_TRUE(m_navi->Running());
 }
 
 }  // namespace

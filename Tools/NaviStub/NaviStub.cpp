@@ -4,7 +4,8 @@
 //       Owns two windows titled "TavProcMgr" and "Pamu", prints "ready" once
 //       they exist, then one line per message they receive:
 //           <title> <id> <wParam> <lParam>
-//       (signed decimals; for WM_COPYDATA, id 74, the last field is dwData)
+//       (signed decimals; for a sent WM_COPYDATA, id 74, the last field is
+//       dwData; a posted 74 is printed as it came)
 //       and answers WM_COPYDATA with 1; with --no-answer it hangs in its
 //       first WM_COPYDATA instead (a program that stopped answering). Reads
 //       commands from standard input, one a line:
@@ -51,6 +52,11 @@ void PrintLine(const std::string& strLine) {
   std::fflush(stdout);
 }
 
+void PrintMessage(const char* pszTitle, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  PrintLine(std::string(pszTitle) + " " + std::to_string(uMsg) + " " + std::to_string(static_cast<int32_t>(wParam)) +
+            " " + std::to_string(static_cast<int32_t>(lParam)));
+}
+
 LRESULT Procedure(const char* pszTitle, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (uMsg == WM_COPYDATA) {
     const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
@@ -62,8 +68,7 @@ LRESULT Procedure(const char* pszTitle, HWND hWnd, UINT uMsg, WPARAM wParam, LPA
     return 1;
   }
   if (uMsg >= WM_USER && uMsg < REGISTERED_MESSAGE_FIRST) {
-    PrintLine(std::string(pszTitle) + " " + std::to_string(uMsg) + " " +
-              std::to_string(static_cast<int32_t>(wParam)) + " " + std::to_string(static_cast<int32_t>(lParam)));
+    PrintMessage(pszTitle, uMsg, wParam, lParam);
     return 0;
   }
   if (uMsg == WM_DESTROY) {
@@ -144,7 +149,15 @@ int Serve() {
   }).detach();
 
   MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) DispatchMessage(&msg);
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    // Only a sent WM_COPYDATA brings a data block; a posted one comes
+    // through this loop with whatever numbers its poster chose.
+    if (msg.message == WM_COPYDATA) {
+      PrintMessage(msg.hwnd == g_hManager ? "TavProcMgr" : "Pamu", msg.message, msg.wParam, msg.lParam);
+      continue;
+    }
+    DispatchMessage(&msg);
+  }
   DestroyWindow(hMain);
   ShutdownWindowBackend();
   return 0;
