@@ -121,9 +121,6 @@ void FormatFrequency(int nBand, BYTE byP1, BYTE byP2, CString& strText) {
 }
 
 BOOL COrvanelDisplayDB::OnRecv3006(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_byPrevStatusCode = rec.m_byStatusCode != p[3] ? rec.m_byStatusCode : 0;
   rec.m_byStatusCode = p[3];
@@ -153,16 +150,11 @@ BOOL COrvanelDisplayDB::OnRecv3006(const BYTE* p) {
   rec.m_nVolumeShown = nOverlay == 0x10 ? 1 : 0;
   rec.m_nMute = nOverlay == 0x40 ? 1 : 0;
   rec.m_nMicMute = nOverlay == 0x60 ? 1 : 0;
-  if (m_pSink != nullptr) {
-    m_pSink->OnAudioModeData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnAudioModeData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3007(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_nCurrentDisc = p[0];
   for (int i = 0; i < 4; ++i) {
@@ -171,16 +163,11 @@ BOOL COrvanelDisplayDB::OnRecv3007(const BYTE* p) {
   for (int i = 0; i < 2; ++i) {
     rec.m_nDiscLoaded[4 + i] = Bit(p[3], 2 * i);
   }
-  if (m_pSink != nullptr) {
-    m_pSink->OnDiscSlotData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnDiscSlotData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3028(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_nVolume = p[0] / 4;
   rec.m_nBalance = p[1] - 10;
@@ -191,68 +178,43 @@ BOOL COrvanelDisplayDB::OnRecv3028(const BYTE* p) {
   rec.m_nSoundFlags = p[6] & 0xF0;
   rec.m_nAvc = (p[6] & 0x0F) == 1 ? 1 : 0;
   rec.m_nScroll = (p[7] & 0x0F) == 1 ? 1 : 0;
-  if (m_pSink != nullptr) {
-    m_pSink->OnSoundSettingData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnSoundSettingData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3029(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_nClock24h = Bit(p[0], 7);
   const int nHour = (p[0] >> 2) & 0x1F;
   const int nMinute = (p[0] & 0x03) * 16 + (p[1] >> 4);
   rec.m_nClockEdit = p[1] & 0x0F;
   CDigitText().TwoDigits(nHour).TwoDigits(nMinute).AssignTo(rec.m_strClock);
-  if (m_pSink != nullptr) {
-    m_pSink->OnClockData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnClockData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3111(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   SetPlayState(p, rec.m_strTimeDisc, rec.m_wDiscTrack, nullptr, rec.m_nDiscPlayMode);
-  if (m_pSink != nullptr) {
-    m_pSink->OnDiscPlayData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnDiscPlayData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3104(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   SetPlayState(p, rec.m_strTimeUsb, rec.m_wUsbFile, &rec.m_nUsbState, rec.m_nUsbPlayMode);
-  if (m_pSink != nullptr) {
-    m_pSink->OnUsbPlayData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnUsbPlayData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3103(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   SetPlayState(p, rec.m_strTimeIpod, rec.m_wIpodFile, &rec.m_nIpodState, rec.m_nIpodPlayMode);
-  if (m_pSink != nullptr) {
-    m_pSink->OnIpodPlayData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnIpodPlayData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3107(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_nBand = p[0] & 0x0F;
   rec.m_nPreset = p[0] >> 4;
@@ -264,8 +226,6 @@ BOOL COrvanelDisplayDB::OnRecv3107(const BYTE* p) {
     rec.m_nBsm = 0;
   }
   FormatFrequency(rec.m_nBand, p[1], p[2], rec.m_strFrequency);
-  if (m_pSink != nullptr) {
-    m_pSink->OnTunerData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnTunerData, &rec);
   return TRUE;
 }

@@ -57,21 +57,13 @@ int ConvertOutsideTemp(BYTE byRaw, BYTE byUnit) {
 }
 
 BOOL COrvanelDisplayDB::OnRecv3131(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   ClimateData& rec = g_dbClimateData;
   rec.m_dSetTemp = ConvertSetTemp(rec.m_nTempUnit, p[1], p[3]);
-  if (m_pSink != nullptr) {
-    m_pSink->OnClimateStatusData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnClimateStatusData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3132(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   ClimateData& rec = g_dbClimateData;
   rec.m_nAirflow = p[0];
   if (p[7] >= 1 && p[7] <= 9) {
@@ -80,36 +72,24 @@ BOOL COrvanelDisplayDB::OnRecv3132(const BYTE* p) {
   rec.m_nAuto = p[1] & 0x01;
   rec.m_nAc = p[2] & 0x0F;
   rec.m_nDisplayState = p[3] & 0x0F;
-  if (m_pSink != nullptr) {
-    m_pSink->OnClimateStatusData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnClimateStatusData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3501(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   ClimateData& rec = g_dbClimateData;
   rec.m_nTempUnit = p[6];
   rec.m_nOutsideTemp = ConvertOutsideTemp(p[1], p[6]);
-  if (m_pSink != nullptr) {
-    m_pSink->OnClimateTempData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnClimateTempData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3502(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   ClimateData& rec = g_dbClimateData;
   // "%d%d:%d%d" of the four nibbles: a nibble above 9 gives two digits.
   CDigitText().Decimal(p[0] >> 4).Decimal(p[0] & 0x0F).Char(L':').Decimal(p[1] >> 4).Decimal(p[1] & 0x0F).AssignTo(
       rec.m_strClock);
-  if (m_pSink != nullptr) {
-    m_pSink->OnClimateClockData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnClimateClockData, &rec);
   return TRUE;
 }
 
@@ -118,22 +98,15 @@ BOOL COrvanelDisplayDB::OnRecv2001(const BYTE* p) {
   rec.m_dVoltage = p[0] / 10.0;
   rec.m_nIllumination = p[5] != 0 ? 1 : 0;
   rec.m_nDimmerLevel = p[6] | (p[7] << 8);
-  if (m_pSink != nullptr) {
-    m_pSink->OnModuleStatusData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnModuleStatusData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv2003(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   SystemEventData& rec = g_dbSystemEventData;
   rec.m_nConsumed = 0;
   rec.m_byKey = p[1];
   rec.m_nAction = p[2];
-  if (m_pSink != nullptr) {
-    m_pSink->OnSystemEventData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnSystemEventData, &rec);
   return TRUE;
 }

@@ -53,23 +53,15 @@ void COrvanelDisplayDB::DecodePhoneState(BYTE byState, const CString& strName, C
 }
 
 BOOL COrvanelDisplayDB::OnRecv3102(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   AudioData& rec = g_dbAudioData;
   rec.m_nBtConnected = p[1] & 0x01;
   DecodePhoneState(p[2], PhoneName(), rec.m_strPhoneStatus, rec.m_strPhoneDetail, rec.m_nPhoneActive);
   rec.m_nPhoneIdle = p[2] == 0 ? 1 : 0;
-  if (m_pSink != nullptr) {
-    m_pSink->OnPhoneData(&rec);
-  }
+  Notify(&IDisplayDBSink::OnPhoneData, &rec);
   return TRUE;
 }
 
 BOOL COrvanelDisplayDB::OnRecv3480(const BYTE* p) {
-  if (!m_bIdentified) {
-    return FALSE;
-  }
   constexpr BYTE kFirstFrame = 0x10;
   constexpr int kFrameBytes = 8;
   int nFirstText = 1;
@@ -96,8 +88,6 @@ void COrvanelDisplayDB::AddTextByte(BYTE by) {
     return;
   }
   m_text.Parse(m_text.GetLength(), &g_dbAudioData);
-  if (m_pSink != nullptr) {
-    m_pSink->OnTextInfoData(&g_dbAudioData);
-  }
+  Notify(&IDisplayDBSink::OnTextInfoData, &g_dbAudioData);
   m_text.Reset();
 }

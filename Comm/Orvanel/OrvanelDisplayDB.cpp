@@ -11,25 +11,25 @@ const UINT g_uDisplayDBMessages[2] = {
 };
 
 const COrvanelDisplayDB::Handler COrvanelDisplayDB::s_handlers[] = {
-    {MSG_AUDIO_MODE, 8, &COrvanelDisplayDB::OnRecv3006},
-    {MSG_DISC_SLOTS, 4, &COrvanelDisplayDB::OnRecv3007},
-    {MSG_SOUND_SETTINGS, 8, &COrvanelDisplayDB::OnRecv3028},
-    {MSG_CLOCK, 2, &COrvanelDisplayDB::OnRecv3029},
-    {MSG_IGNORED, 0, nullptr},
-    {MSG_PHONE_STATE, 3, &COrvanelDisplayDB::OnRecv3102},
-    {MSG_IPOD_PLAY, 8, &COrvanelDisplayDB::OnRecv3103},
-    {MSG_USB_PLAY, 8, &COrvanelDisplayDB::OnRecv3104},
-    {MSG_TUNER, 4, &COrvanelDisplayDB::OnRecv3107},
-    {MSG_DISC_PLAY, 8, &COrvanelDisplayDB::OnRecv3111},
-    {MSG_SET_TEMP, 4, &COrvanelDisplayDB::OnRecv3131},
-    {MSG_CLIMATE_STATUS, 8, &COrvanelDisplayDB::OnRecv3132},
-    {MSG_TEXT_INFO, 8, &COrvanelDisplayDB::OnRecv3480},
-    {MSG_OUTSIDE_TEMP, 7, &COrvanelDisplayDB::OnRecv3501},
-    {MSG_CLIMATE_CLOCK, 2, &COrvanelDisplayDB::OnRecv3502},
-    {MSG_MODULE_VERSION, 0, &COrvanelDisplayDB::OnRecv2000},
-    {MSG_MODULE_STATUS, 8, &COrvanelDisplayDB::OnRecv2001},
-    {MSG_SYSTEM_EVENT, 3, &COrvanelDisplayDB::OnRecv2003},
-    {MSG_MODULE_IDENTITY, 8, &COrvanelDisplayDB::OnRecv2009},
+    {MSG_AUDIO_MODE, 8, TRUE, &COrvanelDisplayDB::OnRecv3006},
+    {MSG_DISC_SLOTS, 4, TRUE, &COrvanelDisplayDB::OnRecv3007},
+    {MSG_SOUND_SETTINGS, 8, TRUE, &COrvanelDisplayDB::OnRecv3028},
+    {MSG_CLOCK, 2, TRUE, &COrvanelDisplayDB::OnRecv3029},
+    {MSG_IGNORED, 0, FALSE, nullptr},
+    {MSG_PHONE_STATE, 3, TRUE, &COrvanelDisplayDB::OnRecv3102},
+    {MSG_IPOD_PLAY, 8, TRUE, &COrvanelDisplayDB::OnRecv3103},
+    {MSG_USB_PLAY, 8, TRUE, &COrvanelDisplayDB::OnRecv3104},
+    {MSG_TUNER, 4, TRUE, &COrvanelDisplayDB::OnRecv3107},
+    {MSG_DISC_PLAY, 8, TRUE, &COrvanelDisplayDB::OnRecv3111},
+    {MSG_SET_TEMP, 4, TRUE, &COrvanelDisplayDB::OnRecv3131},
+    {MSG_CLIMATE_STATUS, 8, TRUE, &COrvanelDisplayDB::OnRecv3132},
+    {MSG_TEXT_INFO, 8, TRUE, &COrvanelDisplayDB::OnRecv3480},
+    {MSG_OUTSIDE_TEMP, 7, TRUE, &COrvanelDisplayDB::OnRecv3501},
+    {MSG_CLIMATE_CLOCK, 2, TRUE, &COrvanelDisplayDB::OnRecv3502},
+    {MSG_MODULE_VERSION, 0, FALSE, &COrvanelDisplayDB::OnRecv2000},
+    {MSG_MODULE_STATUS, 8, FALSE, &COrvanelDisplayDB::OnRecv2001},
+    {MSG_SYSTEM_EVENT, 3, TRUE, &COrvanelDisplayDB::OnRecv2003},
+    {MSG_MODULE_IDENTITY, 8, FALSE, &COrvanelDisplayDB::OnRecv2009},
 };
 
 namespace {
@@ -64,7 +64,10 @@ BOOL COrvanelDisplayDB::OnMessage(WORD wId, const BYTE* pPayload, int nLength) {
     // missing bytes would be taken as values (a padded identity would close
     // the gate), and no byte beyond the payload may be read.
     const BOOL bComplete = nLength >= handler.nMinLength && (pPayload != nullptr || handler.nMinLength == 0);
-    if (handler.pfnHandler != nullptr && bComplete) {
+    // Until the module has identified itself as the expected model, display
+    // messages are dropped untouched.
+    const BOOL bOpen = !handler.bGated || m_bIdentified;
+    if (handler.pfnHandler != nullptr && bComplete && bOpen) {
       (this->*handler.pfnHandler)(pPayload);
     }
     break;
@@ -101,8 +104,6 @@ BOOL COrvanelDisplayDB::OnRecv2009(const BYTE* p) {
   strId.Format(L"%s-%02d-%s-%s", g_szMakerCodes[nMaker], nNumber, g_szVehicleCodes[nVehicle],
                g_szVehicleCodes[nVehicleDetail]);
   m_bIdentified = strId == g_szExpectedModuleId;
-  if (m_pSink != nullptr) {
-    m_pSink->OnModuleIdentified();
-  }
+  Notify(&IDisplayDBSink::OnModuleIdentified);
   return TRUE;
 }

@@ -75,9 +75,17 @@ class COrvanelDisplayDB : public IVehicleMessageSink {
     WORD wId;
     // The bytes the layout reads (highest byte read plus one).
     int nMinLength;
+    // Handled only once the module has identified itself.
+    BOOL bGated;
     BOOL (COrvanelDisplayDB::*pfnHandler)(const BYTE* pPayload);
   };
   static const Handler s_handlers[];
+
+  // Calls one sink operation with its arguments, when there is a sink.
+  template <typename Result, typename... Args>
+  void Notify(Result (IDisplayDBSink::*pfnOperation)(Args...), Args... args) {
+    if (m_pSink != nullptr) (m_pSink->*pfnOperation)(args...);
+  }
 
   BOOL OnRecv2000(const BYTE* pPayload);
   BOOL OnRecv2001(const BYTE* pPayload);

@@ -25,6 +25,34 @@ TEST_F(DisplayDBTest, DisplayMessagesWaitForTheExpectedModuleButStatusPassesAtOn
   EXPECT_EQ(g_dbAudioData.m_nSource, 0x01);
 }
 
+TEST_F(DisplayDBTest, EveryDisplayMessageWaitsForTheIdentity) {
+  // Eight bytes serve every layout; as a text frame they hold a whole text.
+  const std::vector<BYTE> payload = {0x10, 6, 1, 2, 3, 4, 5, 6};
+  const struct {
+    WORD wId;
+    const char* pszCall;
+  } cases[] = {
+      {MSG_AUDIO_MODE, "AudioMode"},         {MSG_DISC_SLOTS, "DiscSlot"},       {MSG_SOUND_SETTINGS, "SoundSetting"},
+      {MSG_CLOCK, "Clock"},                  {MSG_PHONE_STATE, "Phone"},         {MSG_IPOD_PLAY, "IpodPlay"},
+      {MSG_USB_PLAY, "UsbPlay"},             {MSG_TUNER, "Tuner"},               {MSG_DISC_PLAY, "DiscPlay"},
+      {MSG_SET_TEMP, "ClimateStatus"},       {MSG_CLIMATE_STATUS, "ClimateStatus"}, {MSG_TEXT_INFO, "TextInfo"},
+      {MSG_OUTSIDE_TEMP, "ClimateTemp"},     {MSG_CLIMATE_CLOCK, "ClimateClock"}, {MSG_SYSTEM_EVENT, "SystemEvent"},
+  };
+  for (const auto& test : cases) {
+    Send(test.wId, payload);
+  }
+  EXPECT_TRUE(m_sink.Calls().empty());
+  EXPECT_FALSE(m_db.GetTextAssembly().IsCollecting());
+
+  Identify();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.pszCall);
+    Send(test.wId, payload);
+    EXPECT_EQ(m_sink.Calls(), Calls{test.pszCall});
+    m_sink.Clear();
+  }
+}
+
 TEST_F(DisplayDBTest, MatchingIdentityFillsModuleInfoAndOpensTheGate) {
   Send(MSG_MODULE_IDENTITY, {EXPECTED_MODULE_MAKER, EXPECTED_MODULE_NUMBER, EXPECTED_MODULE_VEHICLE, 0,
                              EXPECTED_MODULE_LETTER, EXPECTED_MODULE_VEHICLE_DETAIL, 0, 14});
