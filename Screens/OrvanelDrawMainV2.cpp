@@ -184,10 +184,6 @@ void COrvanelDrawMainV2::DrawAudioBarBackground(CDoubleBufferDC& frame) { CopyCa
 void COrvanelDrawMainV2::DrawUpdateNotice(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateNotice); }
 void COrvanelDrawMainV2::DrawUpdateQuestion(CDoubleBufferDC& frame) { DrawPopupPanel(frame, m_bmpUpdateQuestion); }
 
-// The climate overlays are painted by a later part of the screens.
-void COrvanelDrawMainV2::DrawClimateFull(CDoubleBufferDC&) {}
-void COrvanelDrawMainV2::DrawClimateBar(CDoubleBufferDC&) {}
-
 void COrvanelDrawMainV2::SetLayout(int nLayout) { m_nLayout = nLayout; }
 BOOL COrvanelDrawMainV2::IsUpdateNoticeShown() { return m_bShowUpdateNotice; }
 BOOL COrvanelDrawMainV2::IsUpdateQuestionShown() { return m_bShowUpdateQuestion; }

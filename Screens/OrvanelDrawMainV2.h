@@ -12,6 +12,8 @@
 #include "Platform/Window/Mfc/Wnd.h"
 #include "Platform/Core/AtlTime.h"
 
+struct ClimateArt;
+
 // Layouts (the same values as the main window's display modes).
 enum { LAYOUT_FULL = 0, LAYOUT_CLIMATE_BAR = 1, LAYOUT_AUDIO_BAR = 2, LAYOUT_HIDDEN = 3 };
 // What the audio area of the pages shows.
@@ -113,9 +115,54 @@ class COrvanelDrawMainV2 {
   void DrawUpdateNotice(CDoubleBufferDC& frame);
   void DrawUpdateQuestion(CDoubleBufferDC& frame);
   void DrawAudioFull(CDoubleBufferDC& frame);
+  // The full-screen audio page and its source pages (OrvanelDrawMainV2.Audio.Full.cpp).
+  void DrawAudioPage(CDoubleBufferDC& frame);
+  void DrawSetupContent(CDoubleBufferDC& frame);
+  void DrawAudioOff(CDoubleBufferDC& frame);
+  void DrawBigClock(CDoubleBufferDC& frame);
+  void DrawSmallClock(CDoubleBufferDC& frame);
+  void DrawAutoReturnButton(CDoubleBufferDC& frame);
+  void DrawDiscSlots(CDoubleBufferDC& frame);
+  void DrawSourceTitle(CDoubleBufferDC& frame);
+  void DrawBluetoothIcon(CDoubleBufferDC& frame);
+  void DrawPhoneIcon(CDoubleBufferDC& frame);
+  void DrawAuxLabel(CDoubleBufferDC& frame);
+  void DrawUsbLabel(CDoubleBufferDC& frame);
+  void DrawIpodLabel(CDoubleBufferDC& frame);
+  void DrawRadioAM(CDoubleBufferDC& frame);
+  void DrawRadioFM(CDoubleBufferDC& frame);
+  void DrawRadioPage(CDoubleBufferDC& frame, LPCTSTR pszFrequencyFormat);
+  void DrawBsmLabel(CDoubleBufferDC& frame);
+  void DrawStereoLabel(CDoubleBufferDC& frame);
+  void DrawPlayMode(CDoubleBufferDC& frame);
+  void DrawCdTrackPage(CDoubleBufferDC& frame);
+  void DrawMediaTextLines(CDoubleBufferDC& frame);
+  void DrawMediaFilePage(CDoubleBufferDC& frame);
+  void DrawMediaTextPage(CDoubleBufferDC& frame);
+  void DrawPopupMessage(CDoubleBufferDC& frame);
+  void DrawPanelText(CDoubleBufferDC& frame, LPCTSTR pszText);
+  void DrawAuxConnected(CDoubleBufferDC& frame);
+  void DrawMp3Play(CDoubleBufferDC& frame);
+  void DrawMute(CDoubleBufferDC& frame);
+  void DrawMicMute(CDoubleBufferDC& frame);
+  void DrawVolumePopup(CDoubleBufferDC& frame);
   void DrawAudioSmall(CDoubleBufferDC& frame);
   void DrawClimateFull(CDoubleBufferDC& frame);
   void DrawClimateBar(CDoubleBufferDC& frame);
+  // Climate overlays (OrvanelDrawMainV2.Climate.cpp).
+  ClimateArt FullClimateArt();
+  ClimateArt BarClimateArt();
+  void DrawVoltage(CDoubleBufferDC& frame);
+  void DrawOutsideTemp(CDoubleBufferDC& frame);
+  void DrawSetTemp(CDoubleBufferDC& frame);
+  void DrawFanLevel(CDoubleBufferDC& frame);
+  void DrawAirflow(CDoubleBufferDC& frame);
+  void DrawAutoAC(CDoubleBufferDC& frame);
+  void DrawBarOutsideTemp(CDoubleBufferDC& frame);
+  void DrawBarSetTemp(CDoubleBufferDC& frame);
+  void DrawBarFanLevel(CDoubleBufferDC& frame);
+  void DrawBarAirflow(CDoubleBufferDC& frame);
+  void DrawBarAutoAC(CDoubleBufferDC& frame);
   // Setup pages (OrvanelDrawMainV2.Setup.cpp).
   void DrawSetupBackground(CDoubleBufferDC& frame);
   void DrawSetupMenu(CDoubleBufferDC& frame);

@@ -194,11 +194,14 @@ TEST_F(DrawMainTest, DrawPaintsTheLayoutAndNoticeWinsOverQuestion) {
   m_draw.SetDC(&target, 800, 480);
   m_draw.Draw();
   auto copies = recorder.Copies();
-  ASSERT_EQ(3u, copies.size());
+  ASSERT_LE(3u, copies.size());
   EXPECT_EQ(528, copies[0].sizeBitmap.cy);  // from the full cache
   EXPECT_EQ(480, copies[0].rcDest.bottom);
-  EXPECT_EQ(282u, copies[1].nBitmapId);
-  EXPECT_EQ(g_rcPopupFrame, CRect(copies[1].rcDest));
+  // The notice lies over the pages, just before the frame goes to the window.
+  const GdiCopyRecord& panel = copies[copies.size() - 2];
+  EXPECT_EQ(282u, panel.nBitmapId);
+  EXPECT_EQ(g_rcPopupFrame, CRect(panel.rcDest));
+  for (const GdiCopyRecord& copy : copies) EXPECT_NE(284u, copy.nBitmapId);
 
   struct LayoutCase {
     int nLayout;
@@ -225,9 +228,14 @@ TEST_F(DrawMainTest, EachLayoutStartsFromItsOwnBackgroundPicture) {
     int nLayout;
     UINT nId;
     int cy;
+    std::vector<CRect> painted;  // what the initial records paint over the background
   };
-  for (const BackgroundCase& c : {BackgroundCase{LAYOUT_FULL, 218, 480}, BackgroundCase{LAYOUT_CLIMATE_BAR, 269, 48},
-                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48}}) {
+  // With the initial records the full screen shows the audio-off page and the voltage.
+  const std::vector<CRect> audioOff = {g_rcAudioOffArea, g_rcAutoReturnButton, g_rcVoltDigits[1], g_rcVoltDigits[2],
+                                       g_rcVoltDigits[3]};
+  for (const BackgroundCase& c : {BackgroundCase{LAYOUT_FULL, 218, 480, audioOff},
+                                  BackgroundCase{LAYOUT_CLIMATE_BAR, 269, 48, {}},
+                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48, {}}}) {
     SCOPED_TRACE(c.nId);
     CBitmap picture;
     ASSERT_TRUE(picture.LoadBitmap(c.nId));
@@ -239,7 +247,14 @@ TEST_F(DrawMainTest, EachLayoutStartsFromItsOwnBackgroundPicture) {
     m_draw.SetLayout(c.nLayout);
     m_draw.SetDC(&paint, 800, c.cy);
     m_draw.Draw();
-    EXPECT_TRUE(std::equal(screen.begin(), screen.end(), expected.pPixels));
+    int nDiffering = 0;
+    for (int y = 0; y < c.cy; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const bool bPainted = std::any_of(c.painted.begin(), c.painted.end(),
+                                          [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); });
+        if (!bPainted && screen[y * 800 + x] != expected.pPixels[y * 800 + x]) ++nDiffering;
+      }
+    EXPECT_EQ(0, nDiffering);
   }
 }
 

@@ -65,6 +65,13 @@ CArtCanvas Tiles(int w, int h, int n, const std::function<void(CArtCanvas&, int,
   return c;
 }
 
+// The unit after the outside temperature, inside the 17-pixel box that the
+// Fahrenheit tiles cover, so that a Fahrenheit mark hides the Celsius one.
+void UnitMark(CArtCanvas& c, wchar_t chUnit, int x, int y, int h) {
+  const wchar_t text[] = {L'\x00B0', chUnit, 0};
+  c.Text(text, x, y, 17, h, h < 20 ? h - 2 : h - 6, kWhite, 0);
+}
+
 void Digit(CArtCanvas& c, const CString& s, int x, int w, int h, int nHeight, ArtColour colour) {
   c.Text(s, x, 0, w, h, nHeight, colour);
 }
@@ -141,7 +148,7 @@ CArtCanvas Dashboard(bool bAudioOff) {
   c.Text(L"BATT", 606, 76, 50, 18, 13, kUnlit, 2);
   c.Text(L"V", 714, 74, 16, 22, 18, kUnlit, 0);
   c.Text(L"OUT", 606, 104, 56, 18, 13, kUnlit, 2);
-  c.Text(L"\x00B0" L"C", 718, 102, 24, 22, 18, kWhite, 0);
+  UnitMark(c, L'C', 718, 102, 22);
   const char* labels[] = {"AUX", "USB", "IPOD"};
   for (int i = 0; i < 3; ++i) {
     c.RoundFrame(329 + 50 * i, 100, 41, 19, 4, 1, 0x22344C);
@@ -181,7 +188,7 @@ CArtCanvas Bar(bool bClimate) {
     PhoneIcon(c, 764, 13, 23, 0x33455C);
     BluetoothIcon(c, 739, 13, 23, 0x33455C);
   } else {
-    c.Text(L"\x00B0" L"C", 755, 12, 26, 20, 16, kWhite, 0);
+    UnitMark(c, L'C', 755, 12, 14);
     c.Line(220, 8, 220, 40, 1, 0x1C3656);
     c.Line(320, 8, 320, 40, 1, 0x1C3656);
     c.Line(470, 8, 470, 40, 1, 0x1C3656);
@@ -335,7 +342,6 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
           k.Text(label, 0, y, 27, 27, 13, kUnlit);
         } else {
           k.Circle(13.5, y + 13.5, 12, kind == 2 ? kCyan : 0x8CA0B8);
-          k.Circle(13.5, y + 13.5, 3, kind == 2 ? 0x0A4A66 : 0x4A5A70);
           k.Text(label, 0, y, 27, 27, 12, kInk);
         }
       }, kTop);
@@ -502,9 +508,16 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       break;
     }
     case 264:
+      // The mark's lowest rows lie on the display window's frame: the tile
+      // starts from the dashboard there, its Celsius mark wiped.
+      c = CArtCanvas(w, sheet.nHeight, kTop);
+      c.Paste(Dashboard(false), -718, -102);
+      c.Fill(0, 0, w, 18, kTop);
+      UnitMark(c, L'F', 0, 0, sheet.nHeight);
+      break;
     case 270:
-      c = CArtCanvas(w, sheet.nHeight, sheet.nId == 264 ? kTop : kClimate);
-      c.Text(L"\x00B0" L"F", -2, 0, w + 6, sheet.nHeight, sheet.nHeight - 2, kWhite, 0);
+      c = CArtCanvas(w, sheet.nHeight, kClimate);
+      UnitMark(c, L'F', 0, 0, sheet.nHeight);
       break;
     case 265:
     case 272: {
