@@ -1,6 +1,7 @@
 // Phone state and the multi-frame texts that carry the phone and device
 // names.
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Comm/Orvanel/TextMessageLayout.h"
 
 void COrvanelDisplayDB::DecodePhoneState(BYTE byState, const CString& strName, CString& strStatus,
                                          CString& strDetail, int& nActive) {
@@ -62,16 +63,14 @@ BOOL COrvanelDisplayDB::OnRecv3102(const BYTE* p) {
 }
 
 BOOL COrvanelDisplayDB::OnRecv3480(const BYTE* p) {
-  constexpr BYTE kFirstFrame = 0x10;
-  constexpr int kFrameBytes = 8;
   int nFirstText = 1;
-  if (p[0] == kFirstFrame) {
+  if (p[0] == TEXT_FIRST_FRAME) {
     // A first frame always starts over; a text still under way is lost.
     m_text.Reset();
     m_text.Start(p[1]);
     nFirstText = 2;
   }
-  for (int i = nFirstText; i < kFrameBytes; ++i) {
+  for (int i = nFirstText; i < TEXT_FRAME_BYTES; ++i) {
     AddTextByte(p[i]);
   }
   return TRUE;

@@ -1,4 +1,5 @@
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Comm/Orvanel/TextMessageLayout.h"
 #include "Platform/Window/Window.h"
 
 COrvanelDisplayDB g_displayDB;
@@ -23,7 +24,7 @@ const COrvanelDisplayDB::Handler COrvanelDisplayDB::s_handlers[] = {
     {MSG_DISC_PLAY, 8, TRUE, &COrvanelDisplayDB::OnRecv3111},
     {MSG_SET_TEMP, 4, TRUE, &COrvanelDisplayDB::OnRecv3131},
     {MSG_CLIMATE_STATUS, 8, TRUE, &COrvanelDisplayDB::OnRecv3132},
-    {MSG_TEXT_INFO, 8, TRUE, &COrvanelDisplayDB::OnRecv3480},
+    {MSG_TEXT_INFO, TEXT_FRAME_BYTES, TRUE, &COrvanelDisplayDB::OnRecv3480},
     {MSG_OUTSIDE_TEMP, 7, TRUE, &COrvanelDisplayDB::OnRecv3501},
     {MSG_CLIMATE_CLOCK, 2, TRUE, &COrvanelDisplayDB::OnRecv3502},
     {MSG_MODULE_VERSION, 0, FALSE, &COrvanelDisplayDB::OnRecv2000},

@@ -2,24 +2,18 @@
 
 #include <cstring>
 
+#include "Comm/Orvanel/TextMessageLayout.h"
 #include "Platform/Core/CodePage.h"
 #include "Platform/Core/Trace.h"
 
 namespace {
 
-constexpr WORD kSubIdFixedList = 0x548A;
-constexpr WORD kSubIdList = 0x5492;
-constexpr WORD kSubIdName = 0x5681;
-constexpr BYTE kListType = 0x11;
 constexpr BYTE kFixedListWidthByte = 0x50;
 constexpr int kFixedListEntryWidth = 16;
 constexpr TCHAR kReplacement = 0xFFFD;
 
 BOOL IsHighSurrogate(unsigned u) { return u >= 0xD800 && u <= 0xDBFF; }
 BOOL IsLowSurrogate(unsigned u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// The sub-ids of two-line texts that carry a 16-bit value before the texts.
-BOOL HasTextValue(WORD wSubId) { return wSubId == 0x9045 || wSubId == 0x9145 || wSubId == 0x924D; }
 
 }  // namespace
 
@@ -113,7 +107,7 @@ void CTextAssembly::ParseList(int nPos, int nEntries, int nWidth, AudioData* pRe
 
 void CTextAssembly::ParseTwoLines(WORD wSubId, AudioData* pRec) const {
   int nPos = 4;
-  if (HasTextValue(wSubId)) {
+  if (TextHasValue(wSubId)) {
     pRec->m_nTextInfoValue = static_cast<WORD>((ByteAt(nPos) << 8) | ByteAt(nPos + 1));
     nPos += 2;
   }
@@ -149,17 +143,17 @@ void CTextAssembly::Parse(int /*nLength*/, AudioData* pRec) const {
   const WORD wSubId = WordAt(0);
   pRec->m_nTextInfoId = wSubId;
   switch (wSubId) {
-    case kSubIdFixedList:
-      if (ByteAt(3) == kListType && ByteAt(4) == kFixedListWidthByte) {
+    case TEXT_FIXED_LIST:
+      if (ByteAt(3) == TEXT_LIST_TYPE && ByteAt(4) == kFixedListWidthByte) {
         ParseList(5, ByteAt(2), kFixedListEntryWidth, pRec);
       }
       break;
-    case kSubIdList:
-      if (ByteAt(3) == kListType) {
+    case TEXT_LIST:
+      if (ByteAt(3) == TEXT_LIST_TYPE) {
         ParseList(5, ByteAt(2), ByteAt(4), pRec);
       }
       break;
-    case kSubIdName: {
+    case TEXT_NAME: {
       const BYTE byType = ByteAt(2);
       const int nLength = ByteAt(3);
       if (byType == 0x00) {

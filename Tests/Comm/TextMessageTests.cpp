@@ -150,6 +150,22 @@ TEST_F(TextMessageTest, TwoLineTextsInEveryEncoding) {
   EXPECT_EQ(m_sink.Calls(), Calls(3, "TextInfo"));
 }
 
+TEST_F(TextMessageTest, OnlyThreeSubIdsCarryAValue) {
+  const struct {
+    WORD wSubId;
+    bool bValue;
+  } cases[] = {{0x9045, true}, {0x9145, true}, {0x924D, true}, {0x9046, false}, {0x914D, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.wSubId);
+    g_dbAudioData.m_nTextInfoValue = 0;
+    // With a value the first line is ANSI "Hi"; read without one, the value
+    // bytes 0x00 0x02 are taken as that line's type and length.
+    SendText(Concat({{LOBYTE(test.wSubId), HIBYTE(test.wSubId), 0, 0, 0x00, 0x02, 0x00, 2, 'H', 'i'}}));
+    EXPECT_EQ(g_dbAudioData.m_nTextInfoValue, test.bValue ? 0x0002 : 0);
+    EXPECT_EQ(g_dbAudioData.m_strTextLines[1], test.bValue ? L"Hi" : L"");
+  }
+}
+
 TEST_F(TextMessageTest, Utf16TextsEndAtZeroJoinSurrogatesAndKeepAnOddByte) {
   struct Case {
     Bytes text;

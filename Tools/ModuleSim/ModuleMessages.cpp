@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Comm/Orvanel/TextMessageLayout.h"
 #include "Comm/Orvanel/VehicleTables.h"
 #include "Platform/Core/CString.h"
 #include "Platform/Core/CodePage.h"
@@ -200,7 +201,7 @@ const std::map<std::string, Builder>& Builders() {
          const int nSubId = f.Int("id", 0x9001, 0, 0xFFFF);
          const bool bAnsi = f.Choice("enc", {"utf16", "ansi"}, 0) == 1;
          ByteVector text = {LOBYTE(nSubId), HIBYTE(nSubId), 0, 0};
-         if (nSubId == 0x9045 || nSubId == 0x9145 || nSubId == 0x924D) {
+         if (TextHasValue(static_cast<WORD>(nSubId))) {
            const int nValue = f.Int("value", 0, 0, 0xFFFF);
            text.push_back(HIBYTE(nValue));
            text.push_back(LOBYTE(nValue));
@@ -212,7 +213,7 @@ const std::map<std::string, Builder>& Builders() {
       {"name",
        [](CScenarioFields& f, std::vector<ByteVector>* pOut) {
          const bool bAnsi = f.Choice("enc", {"utf16", "ansi"}, 0) == 1;
-         ByteVector text = {LOBYTE(0x5681), HIBYTE(0x5681)};
+         ByteVector text = {LOBYTE(TEXT_NAME), HIBYTE(TEXT_NAME)};
          AppendText(text, bAnsi ? 0x00 : 0x11, TextOf(f, "text", bAnsi));
          SendText(f, text, pOut);
        }},
@@ -220,7 +221,7 @@ const std::map<std::string, Builder>& Builders() {
        [](CScenarioFields& f, std::vector<ByteVector>* pOut) {
          // The names are the plain words of the line: list "Phone A" "Car kit".
          const int nWidth = f.Int("width", 16, 2, 255);
-         ByteVector text = {LOBYTE(0x5492), HIBYTE(0x5492), static_cast<BYTE>(f.Words().size()), 0x11,
+         ByteVector text = {LOBYTE(TEXT_LIST), HIBYTE(TEXT_LIST), static_cast<BYTE>(f.Words().size()), TEXT_LIST_TYPE,
                             static_cast<BYTE>(nWidth)};
          for (const std::string& strName : f.Words()) {
            ByteVector entry = Utf16Bytes(strName);
@@ -299,13 +300,14 @@ ByteVector ExpectedIdentityPayload() {
 
 std::vector<ByteVector> TextFrames(const ByteVector& text) {
   std::vector<ByteVector> frames;
-  ByteVector frame = {0x10, static_cast<BYTE>(text.size())};
+  const size_t nFrameBytes = TEXT_FRAME_BYTES;
+  ByteVector frame = {TEXT_FIRST_FRAME, static_cast<BYTE>(text.size())};
   size_t nPos = 0;
-  while (frame.size() < 8) frame.push_back(nPos < text.size() ? text[nPos++] : 0);
+  while (frame.size() < nFrameBytes) frame.push_back(nPos < text.size() ? text[nPos++] : 0);
   frames.push_back(frame);
   for (int nFrame = 0; nPos < text.size(); ++nFrame) {
-    frame = {static_cast<BYTE>(0x20 | (nFrame & 0x0F))};
-    while (frame.size() < 8) frame.push_back(nPos < text.size() ? text[nPos++] : 0);
+    frame = {static_cast<BYTE>(TEXT_NEXT_FRAME | (nFrame & 0x0F))};
+    while (frame.size() < nFrameBytes) frame.push_back(nPos < text.size() ? text[nPos++] : 0);
     frames.push_back(frame);
   }
   return frames;
