@@ -13,13 +13,12 @@ namespace {
 
 // One rectangle of an own window, read under the table lock.
 BOOL ReadOwnRect(HWND hWnd, LPRECT lpRect, CRect (*pfnRect)(const OwnWindow&)) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || lpRect == nullptr) {
+  std::optional<CRect> rc = ReadOwn(hWnd, pfnRect);
+  if (!rc || lpRect == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  std::lock_guard<std::mutex> lock(g_tableMutex);
-  *lpRect = pfnRect(*pWindow);
+  *lpRect = *rc;
   return TRUE;
 }
 
@@ -67,8 +66,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 BOOL IsWindowVisible(HWND hWnd) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  return pWindow && pWindow->bVisible ? TRUE : FALSE;
+  return ReadOwn(hWnd, [](const OwnWindow& window) { return window.bVisible; }).value_or(false) ? TRUE : FALSE;
 }
 
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags) {
@@ -133,8 +131,7 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) { return ReadOwnRect(hWnd, lpRect, ClientRectLocked); }
 
 BOOL IsWindowTopmost(HWND hWnd) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  return pWindow && pWindow->bTopmost ? TRUE : FALSE;
+  return ReadOwn(hWnd, [](const OwnWindow& window) { return window.bTopmost; }).value_or(false) ? TRUE : FALSE;
 }
 
 BOOL SetWindowText(HWND hWnd, LPCTSTR lpString) {
@@ -159,10 +156,9 @@ BOOL SetWindowText(HWND hWnd, LPCTSTR lpString) {
 int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount) {
   if (lpString == nullptr || nMaxCount <= 0) return 0;
   CString strTitle;
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (pWindow) {
-    std::lock_guard<std::mutex> lock(g_tableMutex);
-    strTitle = pWindow->strTitle;
+  std::optional<CString> ownTitle = ReadOwn(hWnd, [](const OwnWindow& window) { return window.strTitle; });
+  if (ownTitle) {
+    strTitle = *ownTitle;
   } else if (!WindowBackend().ForeignTitle(hWnd, &strTitle)) {
     lpString[0] = L'\0';
     return 0;
@@ -184,6 +180,5 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
 }
 
 BOOL IsWindowEnabled(HWND hWnd) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  return pWindow && pWindow->bEnabled ? TRUE : FALSE;
+  return ReadOwn(hWnd, [](const OwnWindow& window) { return window.bEnabled; }).value_or(false) ? TRUE : FALSE;
 }

@@ -136,19 +136,22 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
     // A touch goes to the control under it that takes input (a disabled
     // one swallows it); labels and frames let it through to the parent.
     POINT pt{GET_X_LPARAM(lpMsg->lParam), GET_Y_LPARAM(lpMsg->lParam)};
-    std::shared_ptr<OwnWindow> pTarget;
+    HWND hTarget = nullptr;
+    bool bTargetEnabled = false;
+    LPARAM lInTarget = 0;
     {
       std::lock_guard<std::mutex> lock(g_tableMutex);
       for (const auto& pChild : g_windows) {
         if (pChild->hParent == lpMsg->hwnd && pChild->bVisible && pChild->bTakesInput && pChild->rcWindow.PtInRect(pt)) {
-          pTarget = pChild;
+          hTarget = pChild->hWnd;
+          bTargetEnabled = pChild->bEnabled;
+          lInTarget = MAKELPARAM(pt.x - pChild->rcWindow.left, pt.y - pChild->rcWindow.top);
         }
       }
     }
-    if (pTarget) {
-      if (!pTarget->bEnabled) return 0;
-      LPARAM lChild = MAKELPARAM(pt.x - pTarget->rcWindow.left, pt.y - pTarget->rcWindow.top);
-      return CallProcedure(pTarget->hWnd, lpMsg->message, lpMsg->wParam, lChild);
+    if (hTarget != nullptr) {
+      if (!bTargetEnabled) return 0;
+      return CallProcedure(hTarget, lpMsg->message, lpMsg->wParam, lInTarget);
     }
   }
   return CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);

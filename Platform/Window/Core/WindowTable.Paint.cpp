@@ -17,7 +17,7 @@ namespace {
 const DWORD kFaceColour = 0x00D4D0C8;
 
 void Present(const std::shared_ptr<OwnWindow>& pWindow, const std::vector<RECT>& rects) {
-  if (rects.empty() || !pWindow->bVisible) return;
+  if (rects.empty() || !IsWindowVisible(pWindow->hWnd)) return;
   WindowBackend().Present(pWindow->hWnd, pWindow->frame.data(), pWindow->nFrameWidth, pWindow->nFrameHeight, rects);
 }
 
@@ -167,14 +167,15 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
+  std::vector<CRect> update;
   bool bErase;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
-    pWindow->painting.assign(pWindow->update.begin(), pWindow->update.end());
+    update.swap(pWindow->update);
     bErase = pWindow->bErase;
-    pWindow->update.clear();
     pWindow->bErase = false;
   }
+  pWindow->painting.assign(update.begin(), update.end());
   CRect rcBounds;
   for (const RECT& rc : pWindow->painting) rcBounds.UnionRect(&rcBounds, &rc);
   lpPaint->rcPaint = rcBounds;

@@ -28,10 +28,10 @@ std::shared_ptr<OwnWindow> FindOwn(HWND hWnd) {
 CRect ClientRectLocked(const OwnWindow& window) { return CRect(0, 0, window.rcWindow.Width(), window.rcWindow.Height()); }
 
 LRESULT CallProcedure(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || !pWindow->procedure) return DefWindowProc(hWnd, uMsg, wParam, lParam);
   // A copy: the procedure may destroy its own window while it runs.
-  WindowProcedure procedure = pWindow->procedure;
+  WindowProcedure procedure =
+      ReadOwn(hWnd, [](const OwnWindow& window) { return window.procedure; }).value_or(WindowProcedure());
+  if (!procedure) return DefWindowProc(hWnd, uMsg, wParam, lParam);
   return procedure(hWnd, uMsg, wParam, lParam);
 }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/CString.h"
@@ -15,25 +17,36 @@
 
 namespace window_table {
 
+// Each field is one of three kinds, and is read and written accordingly.
 struct OwnWindow {
+  // Fixed before the window enters the table: read without the lock.
   HWND hWnd = nullptr;
-  WindowProcedure procedure;
   std::shared_ptr<CMessageQueue> pQueue;
   DWORD dwThreadId = 0;
-  CString strTitle;
-  CRect rcWindow;
-  bool bVisible = false;
-  bool bTopmost = false;
-  bool bDestroying = false;
   // A child (a dialog's control) has no window of its own on screen: it
   // lies at rcWindow in its parent's client area and draws into the
   // parent's paint through WM_PRINTCLIENT.
   HWND hParent = nullptr;
   int nId = 0;
-  bool bEnabled = true;
   bool bTakesInput = false;
+
+  // Guarded by g_tableMutex: read and written only while it is held, as
+  // other threads reach them (InvalidateRect from a worker or the X11 event
+  // thread). A single read goes through ReadOwn.
+  WindowProcedure procedure;
+  CString strTitle;
+  CRect rcWindow;
+  bool bVisible = false;
+  bool bTopmost = false;
+  bool bEnabled = true;
+  bool bDestroying = false;
   std::vector<CRect> update;
   bool bErase = false;
+
+  // Owner thread only: the window's own thread resizes the frame (where it
+  // moves the window, under the lock for rcWindow), draws into it through
+  // its DCs and presents it; nothing else touches these, so the drawing
+  // runs without the lock.
   std::vector<DWORD> frame;
   int nFrameWidth = 0;
   int nFrameHeight = 0;
@@ -45,6 +58,15 @@ extern std::vector<std::shared_ptr<OwnWindow>> g_windows;  // in creation order
 
 std::shared_ptr<OwnWindow> FindOwnLocked(HWND hWnd);
 std::shared_ptr<OwnWindow> FindOwn(HWND hWnd);
+// What fn reads from the guarded fields of an own window, under the lock;
+// nothing when hWnd is no own window.
+template <typename Fn>
+auto ReadOwn(HWND hWnd, Fn fn) -> std::optional<decltype(fn(std::declval<const OwnWindow&>()))> {
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
+  if (!pWindow) return std::nullopt;
+  return fn(static_cast<const OwnWindow&>(*pWindow));
+}
 CRect ClientRectLocked(const OwnWindow& window);
 LRESULT CallProcedure(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
