@@ -237,11 +237,14 @@ BOOL CX11Backend::SendClientMessage(Window target, Atom type, const long (&value
   XLockDisplay(m_pDisplay);
   unsigned long nSerial = NextRequest(m_pDisplay);
   Status status = XSendEvent(m_pDisplay, target, False, NoEventMask, &event);
-  XUnlockDisplay(m_pDisplay);
   // The round trip reports a target that has vanished since it was found,
   // so that a WM_COPYDATA to it fails at once instead of waiting out the
-  // time for an answer.
+  // time for an answer. It runs under the display lock so that this thread
+  // reads the error itself: Xlib calls the error handler of a thread that
+  // reads events with the display unlocked, so the event thread could still
+  // be on its way to recording the error when the round trip returns.
   XSync(m_pDisplay, False);
+  XUnlockDisplay(m_pDisplay);
   Wake();
   return status != 0 && g_nLastBadWindowSerial != nSerial ? TRUE : FALSE;
 }
