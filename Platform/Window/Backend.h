@@ -29,10 +29,6 @@ class IWindowBackend {
   // Puts the given rectangles of the window's frame (nWidth x nHeight
   // pixels, 0x00RRGGBB, stride nWidth) on screen.
   virtual void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) = 0;
-  // Whether the window can give out a DC (headless tests can refuse it).
-  virtual BOOL CanGetDC(HWND hWnd) = 0;
-  // Every InvalidateRect call on a window of this process, as called.
-  virtual void OnInvalidate(HWND hWnd, const RECT& rc, BOOL bErase) = 0;
 
   // Top-level windows of other programs, topmost first.
   virtual std::vector<HWND> ForeignWindows() = 0;
@@ -46,10 +42,9 @@ class IWindowBackend {
   virtual BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data,
                                    DWORD dwTimeout, LRESULT* plResult) = 0;
 
-  // Answers a message box without showing it (headless); FALSE means the
-  // box is shown as a window of this process (Platform/Window/Mfc).
-  virtual BOOL AnswerMessageBox(HWND hOwner, const CString& strText, const CString& strCaption, UINT uType,
-                                int* pnAnswer) = 0;
+  // Optional: the whole screen, its pixels (0x00RRGGBB), width and height,
+  // for screenshots; FALSE where the backend has no screen to read.
+  virtual BOOL GrabScreen(std::vector<DWORD>*, int*, int*) { return FALSE; }
 
   // Stops delivering events; the program is about to end.
   virtual void Shutdown() {}
@@ -59,6 +54,7 @@ class IWindowBackend {
 IWindowBackend& WindowBackend();
 // Replaces the backend; only before the first window exists. The backend
 // lives until the process ends (threads may still reach it during exit).
+// The test hooks (Core/WindowHooks.h) are emptied.
 void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend);
 // Stops the backend's event delivery before the program returns from main.
 void ShutdownWindowBackend();

@@ -167,7 +167,7 @@ int Shot(const char* pszPath) {
   std::vector<DWORD> pixels;
   int nWidth = 0;
   int nHeight = 0;
-  if (!GrabX11Screen(&pixels, &nWidth, &nHeight)) {
+  if (!WindowBackend().GrabScreen(&pixels, &nWidth, &nHeight)) {
     std::fprintf(stderr, "NaviStub: cannot read the screen\n");
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "Platform/Window/Backend.h"
 
+#include "Platform/Window/Core/WindowHooks.h"
 #include "Platform/Window/Headless/HeadlessBackend.h"
 
 namespace {
@@ -12,6 +13,7 @@ IWindowBackend& WindowBackend() { return g_pChosen != nullptr ? *g_pChosen : CHe
 
 void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend) {
   if (g_pChosen != nullptr) g_pChosen->Shutdown();
+  SetWindowHooks(nullptr);
   g_pChosen = pBackend.release();
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Core/FrameDC.h"
+#include "Platform/Window/Core/WindowHooks.h"
 
 using namespace window_table;
 
@@ -103,7 +104,7 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase) {
     }
     AddUpdateLocked(*pWindow, rc, bErase != FALSE);
   }
-  WindowBackend().OnInvalidate(hWnd, rc, bErase != FALSE ? TRUE : FALSE);
+  HookInvalidate(hWnd, rc, bErase != FALSE ? TRUE : FALSE);
   return TRUE;
 }
 
@@ -204,7 +205,7 @@ HDC GetDC(HWND hWnd) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  if (!WindowBackend().CanGetDC(hWnd)) {
+  if (!HookCanGetDC(hWnd)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }

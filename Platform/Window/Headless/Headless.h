@@ -2,7 +2,9 @@
 // behave as under X11 but show nowhere; windows of "other programs" are
 // registered by the test by title and process id and record what they are
 // sent; message boxes are recorded and answered by the test; every
-// InvalidateRect call is recorded in order. Time is the kernel clock
+// InvalidateRect call is recorded in order; GetDC can be made to fail. These
+// three reach the backend through the window services' test hooks
+// (Platform/Window/Core/WindowHooks.h). Time is the kernel clock
 // (Platform/Kernel/Clock.h): freeze it with SetClockScale(0), move it with
 // AdvanceClock, then pump the messages.
 #pragma once

@@ -4,10 +4,22 @@
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Kernel/KernelTypes.h"
+#include "Platform/Window/Core/WindowHooks.h"
 
 CHeadlessBackend& CHeadlessBackend::Instance() {
   static CHeadlessBackend backend;
   return backend;
+}
+
+CHeadlessBackend::CHeadlessBackend() {
+  auto pHooks = std::make_shared<WindowHooks>();
+  pHooks->onInvalidate = [this](HWND hWnd, const RECT& rc, BOOL bErase) { RecordInvalidation(hWnd, rc, bErase); };
+  pHooks->canGetDC = [this](HWND hWnd) { return CanGetDC(hWnd); };
+  pHooks->answerMessageBox = [this](HWND hOwner, const CString& strText, const CString& strCaption, UINT uType,
+                                    int* pnAnswer) {
+    return AnswerMessageBox(hOwner, strText, strCaption, uType, pnAnswer);
+  };
+  SetWindowHooks(std::move(pHooks));
 }
 
 HWND CHeadlessBackend::NextHandleLocked() { return reinterpret_cast<HWND>(m_nNextHandle++); }
@@ -29,7 +41,7 @@ BOOL CHeadlessBackend::CanGetDC(HWND hWnd) {
   return it != m_failGetDC.end() && it->second ? FALSE : TRUE;
 }
 
-void CHeadlessBackend::OnInvalidate(HWND hWnd, const RECT& rc, BOOL bErase) {
+void CHeadlessBackend::RecordInvalidation(HWND hWnd, const RECT& rc, BOOL bErase) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_invalidations[hWnd].push_back(InvalidationRecord{rc, bErase});
 }

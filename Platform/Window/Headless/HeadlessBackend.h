@@ -20,8 +20,6 @@ class CHeadlessBackend : public IWindowBackend {
   void SetNativeVisible(HWND, BOOL) override {}
   void RaiseNative(HWND) override {}
   void Present(HWND, const DWORD*, int, int, const std::vector<RECT>&) override {}
-  BOOL CanGetDC(HWND hWnd) override;
-  void OnInvalidate(HWND hWnd, const RECT& rc, BOOL bErase) override;
 
   std::vector<HWND> ForeignWindows() override;
   BOOL ForeignTitle(HWND hWnd, CString* pstrTitle) override;
@@ -31,8 +29,6 @@ class CHeadlessBackend : public IWindowBackend {
   BOOL PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) override;
   BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data, DWORD dwTimeout,
                            LRESULT* plResult) override;
-  BOOL AnswerMessageBox(HWND hOwner, const CString& strText, const CString& strCaption, UINT uType,
-                        int* pnAnswer) override;
 
   std::vector<InvalidationRecord> Invalidations(HWND hWnd);
   void ClearInvalidations(HWND hWnd);
@@ -49,6 +45,12 @@ class CHeadlessBackend : public IWindowBackend {
   void Reset();
 
  private:
+  // Fills the window table's test hooks with the three below.
+  CHeadlessBackend();
+  BOOL CanGetDC(HWND hWnd);
+  void RecordInvalidation(HWND hWnd, const RECT& rc, BOOL bErase);
+  BOOL AnswerMessageBox(HWND hOwner, const CString& strText, const CString& strCaption, UINT uType, int* pnAnswer);
+
   struct Foreign {
     CString strTitle;
     DWORD dwProcessId = 0;

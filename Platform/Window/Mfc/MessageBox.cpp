@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Gdi/Gdi.h"
-#include "Platform/Window/Backend.h"
+#include "Platform/Window/Core/WindowHooks.h"
 #include "Platform/Window/Mfc/Wnd.h"
 #include "Platform/Window/Mfc/WindowDC.h"
 
@@ -141,7 +141,7 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
   CString strText(lpText != nullptr ? lpText : L"");
   CString strCaption(lpCaption != nullptr ? lpCaption : L"");
   int nAnswer = IDOK;
-  if (WindowBackend().AnswerMessageBox(hWnd, strText, strCaption, uType, &nAnswer)) return nAnswer;
+  if (HookAnswerMessageBox(hWnd, strText, strCaption, uType, &nAnswer)) return nAnswer;
   CMessageBoxWnd box(strText, strCaption, uType);
   return box.Run();
 }

@@ -484,10 +484,6 @@ BOOL CX11Backend::GrabScreen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnH
   return TRUE;
 }
 
-namespace {
-CX11Backend* g_pX11 = nullptr;
-}  // namespace
-
 BOOL UseX11Backend() {
   const char* pszDisplay = std::getenv("DISPLAY");
   std::unique_ptr<CX11Backend> pBackend = CX11Backend::Open(pszDisplay);
@@ -495,11 +491,6 @@ BOOL UseX11Backend() {
     TRACE(L"X11 : cannot open the display \"%hs\"\r\n", pszDisplay != nullptr ? pszDisplay : "");
     return FALSE;
   }
-  g_pX11 = pBackend.get();
   SetWindowBackend(std::move(pBackend));
   return TRUE;
-}
-
-BOOL GrabX11Screen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight) {
-  return g_pX11 != nullptr ? g_pX11->GrabScreen(pPixels, pnWidth, pnHeight) : FALSE;
 }

@@ -46,8 +46,6 @@ class CX11Backend : public IWindowBackend {
   void SetNativeVisible(HWND hWnd, BOOL bVisible) override;
   void RaiseNative(HWND hWnd) override;
   void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) override;
-  BOOL CanGetDC(HWND) override { return TRUE; }
-  void OnInvalidate(HWND, const RECT&, BOOL) override {}
 
   std::vector<HWND> ForeignWindows() override;
   BOOL ForeignTitle(HWND hWnd, CString* pstrTitle) override;
@@ -57,11 +55,8 @@ class CX11Backend : public IWindowBackend {
   BOOL PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) override;
   BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data, DWORD dwTimeout,
                            LRESULT* plResult) override;
-  BOOL AnswerMessageBox(HWND, const CString&, const CString&, UINT, int*) override { return FALSE; }
+  BOOL GrabScreen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight) override;
   void Shutdown() override;
-
-  // The whole screen as 0x00RRGGBB pixels (for screenshots).
-  BOOL GrabScreen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);
 
  private:
   CX11Backend(Display* pDisplay, int nWakeRead, int nWakeWrite);
@@ -104,5 +99,3 @@ class CX11Backend : public IWindowBackend {
 // Chooses the X11 backend on the display named by DISPLAY. FALSE (with a
 // trace line) when there is none.
 BOOL UseX11Backend();
-// The screen of the X11 backend in use; FALSE under another backend.
-BOOL GrabX11Screen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Window/X11/X11Backend.h"
 #include "PrivateXServer.h"
@@ -39,7 +40,7 @@ int MarkedPixels(const RECT& rc) {
   std::vector<DWORD> pixels;
   int nWidth = 0;
   int nHeight = 0;
-  if (!GrabX11Screen(&pixels, &nWidth, &nHeight)) return -1;
+  if (!WindowBackend().GrabScreen(&pixels, &nWidth, &nHeight)) return -1;
   int nMarked = 0;
   for (LONG y = rc.top; y < rc.bottom; ++y) {
     for (LONG x = rc.left; x < rc.right; ++x) {
