@@ -1,0 +1,40 @@
+// The controller of one firmware download: it checks the file and the port,
+// creates the receiver (which creates the logic thread) and passes the logic
+// thread's status texts and percentages on to the update dialog, each only
+// when it differs from the one before.
+#pragma once
+
+#include "Platform/Core/CString.h"
+
+class CDownloaderRx;
+class IFWDownloaderCallback;
+
+class CDownloaderCtrl {
+ public:
+  explicit CDownloaderCtrl(DWORD dwCommand);
+  virtual ~CDownloaderCtrl();
+  CDownloaderCtrl(const CDownloaderCtrl&) = delete;
+  CDownloaderCtrl& operator=(const CDownloaderCtrl&) = delete;
+
+  // FALSE when the file does not open or the port is not available.
+  BOOL Open(IFWDownloaderCallback* pCallback, int nPort, DWORD dwBaudRate, const CString& strFirmwarePath);
+  // TRUE when the receive thread started.
+  BOOL Start();
+  BOOL Stop();
+
+  BOOL SetMessage(const CString& strMessage);
+  BOOL SetProgress(BYTE byPercent);
+  int GetPort() const { return m_nPort; }
+  BOOL IsDone();
+
+ private:
+  int m_nPort;
+  DWORD m_dwBaudRate;
+  CString m_strFirmwarePath;
+  DWORD m_dwCommand;
+  CDownloaderRx* m_pRx;
+  CString m_strLastMessage;
+  // No percentage has been passed on yet.
+  int m_nLastPercent;
+  IFWDownloaderCallback* m_pCallback;
+};

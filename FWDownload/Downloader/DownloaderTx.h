@@ -1,0 +1,68 @@
+// The logic thread of one firmware download: the start command, the file
+// size, the file in blocks of at most 256 bytes and the CRC of the whole
+// file, each frame re-sent until the module acknowledges it with 0x55 or its
+// attempts are used up. Bytes go out through the receiver, which also turns
+// the module's acknowledgements into its event; texts and percentages go to
+// the controller. The run happens once and the thread ends by itself.
+#pragma once
+
+#include <cstdio>
+
+#include "CommonFiles/Thread/WorkerThread.h"
+#include "Platform/Core/CString.h"
+
+class CDownloaderRx;
+
+// The text that reports a completed download, and the only sign of one.
+constexpr LPCTSTR DOWNLOAD_COMPLETED_TEXT = L"보른 펌웨어 업데이트가 완료되었습니다. 3초후에 재부팅됩니다.";
+
+class CDownloaderTx : public CWorkerThread {
+ public:
+  static constexpr DWORD kBlockSize = 256;
+  static constexpr int kSliceCount = 8;
+  static constexpr DWORD kSlicePauseMs = 10;
+  static constexpr DWORD kSizeWaitMs = 300;
+  static constexpr int kSizeAttempts = 50;
+  static constexpr DWORD kBlockWaitMs = 10000;
+  static constexpr int kBlockAttempts = 5;
+  static constexpr DWORD kChecksumWaitMs = 500;
+  static constexpr int kChecksumAttempts = 5;
+
+  CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand);
+  // Stops the thread before the members go.
+  ~CDownloaderTx() override;
+
+  int Run() override;
+  BOOL IsDone();
+
+  void SendStartCommand();
+  BOOL SendSizeFrame();
+  BOOL SendDataBlocks();
+  void SendChecksumFrame();
+
+  static WORD Crc16Kermit(const BYTE* pData, WORD wLength);
+  // The CRC of the whole file; 0 when it does not open. pbRead, when given,
+  // tells whether every byte the size announces could be read.
+  static WORD FileCrc16(LPCTSTR pszPath, BOOL* pbRead = nullptr);
+  static DWORD GetFileSizeOf(FILE* pFile);
+
+ private:
+  enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };
+
+  AckResult WaitForAck(DWORD dwTimeoutMs);
+  // A frame and its CRC as two writes.
+  void WriteFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
+  // A data frame in eight slices, its remainder and its CRC, each write
+  // followed by the pause the module needs.
+  void WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
+  // A new frame is acknowledged only by what the module answers to it.
+  void ForgetStaleAck();
+  void Report(LPCTSTR pszMessage);
+  void ReportResend(int nLeft);
+
+  CDownloaderRx* m_pRx;
+  int m_nPort;
+  DWORD m_dwFileSize;
+  DWORD m_dwCommand;
+  LONG m_nFinished;
+};

@@ -1,0 +1,46 @@
+// The program's one firmware download manager: a worker thread that the
+// update dialog configures with a firmware file and a start command and then
+// starts. Its run creates the download's controller, lets it check the file
+// and the port and start, waits until the logic thread has ended, deletes the
+// controller and marks the run as finished; the dialog polls that mark.
+#pragma once
+
+#include "CommonFiles/Thread/WorkerThread.h"
+#include "Platform/Core/CString.h"
+
+class CDownloaderCtrl;
+class IFWDownloaderCallback;
+
+// The start command of a module firmware download.
+constexpr DWORD MSG_HOST_FW_UPDATE = 0x1002;
+
+class CFWDownloaderManager : public CWorkerThread {
+ public:
+  static constexpr int kPort = 3;
+  static constexpr DWORD kBaudRate = 115200;
+  // The time the receiver has to open the port and start the logic thread.
+  static constexpr DWORD kSettleMs = 5000;
+  static constexpr DWORD kPollMs = 100;
+
+  CFWDownloaderManager();
+  ~CFWDownloaderManager() override;
+
+  BOOL SetFirmware(const CString& strFirmwarePath, DWORD dwCommand);
+  void SetCallback(IFWDownloaderCallback* pCallback) { m_pCallback = pCallback; }
+  // Starts a run. The finished mark is cleared first, so that the end of an
+  // earlier run is never taken for this one's; a run whose thread does not
+  // start is finished at once.
+  BOOL Start();
+  BOOL IsFinished();
+
+  int Run() override;
+
+ private:
+  CString m_strFirmwarePath;
+  CDownloaderCtrl* m_pCtrl;
+  LONG m_nFinished;
+  DWORD m_dwCommand;
+  IFWDownloaderCallback* m_pCallback;
+};
+
+extern CFWDownloaderManager g_fwDownloaderManager;

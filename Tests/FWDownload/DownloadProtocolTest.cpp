@@ -1,0 +1,247 @@
+// The download protocol as the head unit speaks it, against the recording
+// fake module: the wire bytes, the slicing, the percentages, the texts, the
+// re-sends and the stops.
+#include <algorithm>
+
+#include "Tests/FWDownload/DownloadFixture.h"
+
+namespace {
+
+const char kInitialising[] = "초기화 중입니다.";
+const char kPreparing[] = "보른 펌웨어 업데이트 준비중입니다.";
+const char kUpdating[] = "보른 펌웨어 업데이트 중입니다.";
+const char kStopped[] = "보른 펌웨어 업데이트가 중지되었습니다.";
+const char kFailed[] = "보른 펌웨어 업데이트에 실패 했습니다.";
+const char kChecksumFailed[] = "보른 펌웨어 업데이트가 실패 했습니다.";
+const char kCompleted[] = "보른 펌웨어 업데이트가 완료되었습니다. 3초후에 재부팅됩니다.";
+const char kCannotOpen[] = "화일을 열 수 없습니다.";
+
+std::string Resending(int nLeft) { return "재 전송 중입니다. " + std::to_string(nLeft) + " 남음."; }
+
+// The write sizes of the data frames (the writes between the size frame's
+// CRC and the file-CRC frame).
+std::vector<size_t> DataWriteSizes(const std::vector<Bytes>& writes) {
+  std::vector<size_t> sizes;
+  for (size_t i = 3; i + 2 < writes.size(); ++i) sizes.push_back(writes[i].size());
+  return sizes;
+}
+
+// The messages from the last time strFirst was reported.
+std::vector<std::string> MessagesAfter(const std::vector<std::string>& messages, const std::string& strFirst) {
+  auto it = std::find(messages.rbegin(), messages.rend(), strFirst);
+  return it == messages.rend() ? std::vector<std::string>() : std::vector<std::string>(it.base() - 1, messages.end());
+}
+
+using DownloadProtocol = DownloadFixture;
+
+TEST(DownloadCrc, IsKermitWithItsCheckValue) {
+  const BYTE abyDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  EXPECT_EQ(CDownloaderTx::Crc16Kermit(abyDigits, sizeof abyDigits), 0x2189);
+  const BYTE abySizeFrame[] = {0x02, 0x01, 0x00, 0x00, 0x00, 0x03};
+  EXPECT_EQ(CDownloaderTx::Crc16Kermit(abySizeFrame, sizeof abySizeFrame), 0x3189);
+  EXPECT_EQ(CDownloaderTx::Crc16Kermit(abyDigits, 0), 0x0000);
+}
+
+TEST_F(DownloadProtocol, OneByteFileGoesOutAsTheExactTranscript) {
+  CFakeDownload run;
+  run.Start(WriteFirmware({0xAB}));
+  ASSERT_TRUE(run.WaitForEnd());
+  const std::vector<Bytes> expected = {
+      {0x02, 0x10, 0x00, 0x00, 0x3D, 0x40, 0x7E},  // start command 0x1002, link-framed
+      {0x02, 0x01, 0x00, 0x00, 0x00, 0x03}, {0x89, 0x31},  // size 1
+      {0x02, 0x01, 0x00, 0xAB, 0x03},       {0xFF, 0x73},  // one data frame, q = 0: one write
+      {0x02, 0x01, 0xD9, 0x1B, 0x03},       {0x80, 0x5A},  // file CRC 0x1BD9
+  };
+  EXPECT_EQ(run.Writes(), expected);
+  const std::vector<std::string> texts = {kInitialising, kPreparing, kUpdating, kCompleted};
+  EXPECT_EQ(run.Messages(), texts);
+  EXPECT_EQ(run.Percents(), std::vector<int>{100});
+}
+
+TEST_F(DownloadProtocol, DataFramesAreWrittenInEightSlicesARemainderAndTheCrc) {
+  const struct {
+    size_t nFileSize;
+    std::vector<size_t> writeSizes;
+  } cases[] = {
+      {256, {32, 32, 32, 32, 32, 32, 32, 32, 4, 2}},
+      {100, {13, 13, 13, 13, 13, 13, 13, 13, 2}},
+      {3, {7, 2}},
+      // Two whole blocks and no empty frame after them.
+      {512, {32, 32, 32, 32, 32, 32, 32, 32, 4, 2, 32, 32, 32, 32, 32, 32, 32, 32, 4, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nFileSize);
+    CFakeDownload run;
+    const Bytes content = Pattern(c.nFileSize);
+    run.Start(WriteFirmware(content));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(DataWriteSizes(run.Writes()), c.writeSizes);
+    EXPECT_EQ(run.m_module.CountOf(FRAME_DATA), static_cast<int>((c.nFileSize + 255) / 256));
+    // The slices put together are the frames: the content comes out whole.
+    Bytes sent;
+    for (const FakeFrame& frame : run.m_module.Frames()) {
+      if (frame.eKind == FRAME_DATA) sent.insert(sent.end(), frame.bytes.begin() + 3, frame.bytes.end() - 3);
+    }
+    EXPECT_EQ(sent, content);
+    EXPECT_EQ(run.LastMessage(), kCompleted);
+  }
+}
+
+TEST_F(DownloadProtocol, PercentagesFollowTheBlocksSent) {
+  const struct {
+    size_t nFileSize;
+    std::vector<int> percents;
+  } cases[] = {
+      {1000, {25, 51, 76, 100}},
+      {257, {99, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nFileSize);
+    CFakeDownload run;
+    run.Start(WriteFirmware(Pattern(c.nFileSize)));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Percents(), c.percents);
+    // Repeats are passed on once: one "updating" text however many blocks.
+    const std::vector<std::string> texts = {kInitialising, kPreparing, kUpdating, kCompleted};
+    EXPECT_EQ(run.Messages(), texts);
+  }
+}
+
+// Every frame that is never acknowledged is sent as often as its step
+// allows, with the re-send texts counting down, and the run ends with the
+// step's failure text and sends nothing more. Other frames are acknowledged;
+// a slow scheduler may cost them a re-send, which the checks allow.
+TEST_F(DownloadProtocol, AFrameNeverAcknowledgedIsSentUntilItsAttemptsAreUsedUp) {
+  const struct {
+    const char* pszName;
+    FrameKind eKind;
+    int nBlock;
+    int nSends;
+    const char* pszFailure;
+    std::vector<int> percents;
+  } cases[] = {
+      {"size", FRAME_SIZE, 0, 50, kFailed, {}},
+      {"second block", FRAME_DATA, 2, 5, kFailed, {42, 85}},
+      {"file CRC", FRAME_CHECKSUM, 0, 5, kChecksumFailed, {42, 85, 100}},
+  };
+  SetClockScale(25.0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CFakeDownload run;
+    run.m_module.SetPolicy(
+        [&](const FakeFrame& frame) { return !(frame.eKind == c.eKind && (c.nBlock == 0 || frame.nBlock == c.nBlock)); });
+    run.Start(WriteFirmware(Pattern(600)));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.m_module.CountOf(c.eKind, c.nBlock), c.nSends);
+    EXPECT_EQ(run.LastMessage(), c.pszFailure);
+    std::vector<std::string> countdown;
+    for (int nLeft = c.nSends - 1; nLeft >= 1; --nLeft) countdown.push_back(Resending(nLeft));
+    countdown.push_back(c.pszFailure);
+    std::vector<std::string> tail = MessagesAfter(run.Messages(), Resending(c.nSends - 1));
+    EXPECT_EQ(tail, countdown);
+    EXPECT_EQ(run.Percents(), c.percents);
+    // Nothing follows the failing frame.
+    const std::vector<FakeFrame> frames = run.m_module.Frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().eKind, c.eKind);
+  }
+}
+
+// A stop during any wait ends the run at once with the stop text; the
+// logic thread has ended before the receiver closes the port.
+TEST_F(DownloadProtocol, AStopInAnyWaitEndsTheRunWithTheStopText) {
+  const struct {
+    const char* pszName;
+    FrameKind eKind;
+  } cases[] = {{"size", FRAME_SIZE}, {"data", FRAME_DATA}, {"file CRC", FRAME_CHECKSUM}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CFakeDownload run;
+    run.m_module.SetPolicy([&](const FakeFrame& frame) { return frame.eKind != c.eKind; });
+    run.Start(WriteFirmware(Pattern(300)));
+    ASSERT_TRUE(run.m_module.WaitFor(c.eKind, 0, 20000));
+    run.Stop();
+    EXPECT_TRUE(run.m_pRx->IsDone());
+    EXPECT_EQ(run.LastMessage(), kStopped);
+    const size_t nWrites = run.Writes().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(run.Writes().size(), nWrites);
+  }
+}
+
+// An acknowledgement that is already there when a new frame goes out was
+// meant for something else: the new frame waits for its own.
+TEST_F(DownloadProtocol, AnAcknowledgementLeftOverBeforeAFrameDoesNotAcknowledgeIt) {
+  CFakeDownload run;
+  // The stray 0x55 is read while the first text is being shown.
+  run.m_pty.PeerWrite({0x55});
+  run.m_callback.OnFirstMessage([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+  run.m_module.SetPolicy([](const FakeFrame& frame) { return frame.eKind != FRAME_SIZE || frame.nAttempt > 1; });
+  run.Start(WriteFirmware({0xAB}));
+  ASSERT_TRUE(run.WaitForEnd());
+  EXPECT_EQ(run.m_module.CountOf(FRAME_SIZE), 2);
+  const std::vector<std::string> texts = {kInitialising, kPreparing, Resending(49), kPreparing, kUpdating, kCompleted};
+  EXPECT_EQ(run.Messages(), texts);
+}
+
+// A firmware file that cannot be read to its end never passes for a whole
+// one: after the size frame the path leads to a file that opens but whose
+// reads fail.
+TEST_F(DownloadProtocol, AReadErrorFailsTheDataStepInsteadOfEndingTheFile) {
+  CFakeDownload run;
+  const std::string strPath = m_strFolder + "/link.bin";
+  ASSERT_EQ(::symlink(WriteFirmware(Pattern(300)).c_str(), strPath.c_str()), 0);
+  run.m_module.SetPolicy([&](const FakeFrame& frame) {
+    if (frame.eKind == FRAME_SIZE) {
+      ::unlink(strPath.c_str());
+      EXPECT_EQ(::symlink("/proc/self/mem", strPath.c_str()), 0);
+    }
+    return true;
+  });
+  run.Start(strPath);
+  ASSERT_TRUE(run.WaitForEnd());
+  EXPECT_EQ(run.m_module.CountOf(FRAME_SIZE), 1);
+  EXPECT_EQ(run.m_module.CountOf(FRAME_DATA), 0);
+  EXPECT_EQ(run.m_module.CountOf(FRAME_CHECKSUM), 0);
+  EXPECT_EQ(run.LastMessage(), kFailed);
+}
+
+// A file gone before its CRC is taken: no CRC frame of 0 is sent for it.
+TEST_F(DownloadProtocol, AFileThatCannotBeOpenedForItsCrcFailsTheRun) {
+  CFakeDownload run;
+  const std::string strPath = WriteFirmware(Pattern(10));
+  run.m_module.SetPolicy([&](const FakeFrame& frame) {
+    if (frame.eKind == FRAME_DATA) ::unlink(strPath.c_str());
+    return true;
+  });
+  run.Start(strPath);
+  ASSERT_TRUE(run.WaitForEnd());
+  EXPECT_EQ(run.m_module.CountOf(FRAME_DATA), 1);
+  EXPECT_EQ(run.m_module.CountOf(FRAME_CHECKSUM), 0);
+  EXPECT_EQ(run.LastMessage(), kCannotOpen);
+}
+
+TEST_F(DownloadProtocol, AFileThatDoesNotOpenOrIsEmptyEndsTheRunAfterTheStartCommand) {
+  const struct {
+    std::string strPath;
+    std::string strText;
+  } cases[] = {
+      {m_strFolder + "/gone.bin", "화일을 열 수 없습니다. [" + m_strFolder + "/gone.bin]"},
+      {WriteFirmware({}, "empty.bin"), "화일 사이즈가 0 입니다. [" + m_strFolder + "/empty.bin]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.strPath);
+    CFakeDownload run;
+    // The controller's own check is passed by a file that is there then.
+    const std::string strCheckPath = WriteFirmware({0x01}, "check.bin");
+    ASSERT_TRUE(run.m_ctrl.Open(&run.m_callback, CFakeDownload::kPort, 115200, Utf8ToWide(strCheckPath)));
+    run.m_pRx = std::make_unique<CRecordingRx>(&run.m_ctrl, CFakeDownload::kPort, Utf8ToWide(c.strPath), &run.m_module);
+    ASSERT_TRUE(run.m_pRx->CWorkerThread::Start(0));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Writes().size(), 1u);
+    const std::vector<std::string> texts = {kInitialising, c.strText};
+    EXPECT_EQ(run.Messages(), texts);
+  }
+}
+
+}  // namespace

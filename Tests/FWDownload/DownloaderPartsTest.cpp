@@ -1,0 +1,146 @@
+// The controller's relaying, the receiver's acknowledgement rule and port
+// handling, and the manager's run, each on its own.
+#include "CommonFiles/Serial/Serial.h"
+#include "FWDownload/FWDownloaderManager.h"
+#include "Platform/Core/Trace.h"
+#include "Platform/Kernel/Sync.h"
+#include "Platform/Window/Headless/Headless.h"
+#include "Tests/FWDownload/DownloadFixture.h"
+
+namespace {
+
+using DownloaderParts = DownloadFixture;
+
+TEST(DownloaderCtrl, PassesOnEachTextAndPercentageOnlyWhenItChanged) {
+  CRecordingCallback callback;
+  CDownloaderCtrl ctrl(0x1002);
+  CPtyPair pty(6);
+  char szPath[] = "/tmp/vorn-ctrl-XXXXXX";
+  const int nFd = ::mkstemp(szPath);
+  ASSERT_GE(nFd, 0);
+  ::close(nFd);
+  ASSERT_TRUE(ctrl.Open(&callback, 6, 115200, Utf8ToWide(szPath)));
+  ::unlink(szPath);
+  EXPECT_EQ(ctrl.GetPort(), 6);
+
+  EXPECT_TRUE(ctrl.SetMessage(L"A"));
+  EXPECT_FALSE(ctrl.SetMessage(L"A"));
+  EXPECT_TRUE(ctrl.SetMessage(L"B"));
+  EXPECT_TRUE(ctrl.SetMessage(L"A"));
+  for (BYTE byPercent : {25, 25, 51}) ctrl.SetProgress(byPercent);
+  EXPECT_EQ(callback.Messages(), (std::vector<std::string>{"A", "B", "A"}));
+  EXPECT_EQ(callback.Percents(), (std::vector<int>{25, 51}));
+  // The first percentage is passed on whatever it is, 0 too.
+  CDownloaderCtrl fresh(0x1002);
+  fresh.Open(&callback, 6, 115200, L"/nonexistent");
+  EXPECT_TRUE(fresh.SetProgress(0));
+  EXPECT_TRUE(fresh.IsDone());
+}
+
+TEST_F(DownloaderParts, ControllerOpenRefusesAMissingFileAndAPortInUse) {
+  CPtyPair pty(6);
+  const std::string strPath = WriteFirmware({0x01});
+  CTraceCapture trace;
+  CDownloaderCtrl ctrl(0x1002);
+  EXPECT_FALSE(ctrl.Open(nullptr, 6, 115200, Utf8ToWide(m_strFolder + "/none.bin")));
+  EXPECT_TRUE(trace.Contains(Utf8ToWide("QZ_DNLD_CTRL : Could not find the F/W file [" + m_strFolder + "/none.bin].\r\n")));
+  CSerial holder;
+  ASSERT_EQ(holder.Open(L"COM6:"), 0);
+  EXPECT_FALSE(ctrl.Open(nullptr, 6, 115200, Utf8ToWide(strPath)));
+  EXPECT_TRUE(trace.Contains(L"QZ_DNLD_CTRL : Could not open serial port.\r\n"));
+  holder.Close();
+  EXPECT_TRUE(ctrl.Open(nullptr, 6, 115200, Utf8ToWide(strPath)));
+}
+
+// Only a read chunk that begins with 0x55 acknowledges, and it does so once.
+TEST_F(DownloaderParts, AReadChunkAcknowledgesOnlyWhenItBeginsWithTheAckByte) {
+  CFakeDownload run;
+  // A file that is not there: the logic thread ends at once and leaves the
+  // acknowledgement event to the test.
+  ASSERT_TRUE(run.m_ctrl.Open(&run.m_callback, CFakeDownload::kPort, 115200, Utf8ToWide(WriteFirmware({1}))));
+  run.m_pRx = std::make_unique<CRecordingRx>(&run.m_ctrl, CFakeDownload::kPort, Utf8ToWide(m_strFolder + "/x"),
+                                             &run.m_module);
+  ASSERT_TRUE(run.m_pRx->CWorkerThread::Start(0));
+  ASSERT_TRUE(run.WaitForEnd());
+  const HANDLE hAck = run.m_pRx->GetAckEvent();
+  ASSERT_NE(hAck, nullptr);
+  const struct {
+    Bytes chunk;
+    int nSignals;
+  } cases[] = {{{0x55, 0x00}, 1}, {{0x00, 0x55}, 0}, {{0x55, 0x55}, 1}, {{0xAA}, 0}};
+  for (const auto& c : cases) {
+    run.m_pRx->OnReceive(c.chunk.data(), static_cast<DWORD>(c.chunk.size()));
+    int nSignals = 0;
+    while (WaitForSingleObject(hAck, 0) == WAIT_OBJECT_0) ++nSignals;
+    EXPECT_EQ(nSignals, c.nSignals) << c.chunk.size();
+  }
+}
+
+TEST_F(DownloaderParts, APortNumberAbove256OpensPort256) {
+  CPtyPair pty(256);
+  CRecordingCallback callback;
+  CDownloaderCtrl ctrl(0x1002);
+  CFakeModule module;
+  CRecordingRx rx(&ctrl, 300, Utf8ToWide(WriteFirmware({0xAB})), &module);
+  ASSERT_TRUE(rx.CWorkerThread::Start(0));
+  EXPECT_EQ(pty.PeerRead(7, 5000), (Bytes{0x02, 0x10, 0x00, 0x00, 0x3D, 0x40, 0x7E}));
+}
+
+// A port that is missing or held elsewhere is reported by a message box on
+// every pass, one second apart, until the receiver is stopped.
+TEST_F(DownloaderParts, AnUnavailablePortIsReportedOnEveryPass) {
+  SetClockScale(50.0);
+  CPtyPair pty(8);
+  CSerial holder;
+  ASSERT_EQ(holder.Open(L"COM8:"), 0);
+  const struct {
+    WORD nPort;
+    const wchar_t* pszText;
+  } cases[] = {{7, L"Failed to open : COM 7 - Error Code : 1"}, {8, L"Failed to open : COM 8 - Error Code : 2"}};
+  for (const auto& c : cases) {
+    HeadlessReset();
+    CDownloaderCtrl ctrl(0x1002);
+    CFakeModule module;
+    CRecordingRx rx(&ctrl, c.nPort, L"/nonexistent", &module);
+    const DWORD dwStart = GetTickCount();
+    ASSERT_TRUE(rx.CWorkerThread::Start(0));
+    while (HeadlessMessageBoxes().size() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(GetTickCount() - dwStart, 2000u);
+    EXPECT_TRUE(rx.IsDone());
+    rx.CWorkerThread::Stop();
+    for (const MessageBoxRecord& box : HeadlessMessageBoxes()) EXPECT_EQ(box.strText, c.pszText);
+    EXPECT_TRUE(rx.Writes().empty());
+  }
+}
+
+// With the port held elsewhere nothing is sent, and the run is finished a
+// little over five seconds after its start.
+TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
+  SetClockScale(50.0);
+  CPtyPair pty(CFWDownloaderManager::kPort);
+  CSerial holder;
+  ASSERT_EQ(holder.Open(L"COM3:"), 0);
+  CTraceCapture trace;
+  CFWDownloaderManager manager;
+  CRecordingCallback callback;
+  manager.SetFirmware(Utf8ToWide(WriteFirmware({0xAB})), MSG_HOST_FW_UPDATE);
+  manager.SetCallback(&callback);
+  const DWORD dwStart = GetTickCount();
+  ASSERT_TRUE(manager.Start());
+  EXPECT_FALSE(manager.IsFinished());
+  while (!manager.IsFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const DWORD dwElapsed = GetTickCount() - dwStart;
+  EXPECT_GE(dwElapsed, CFWDownloaderManager::kSettleMs);
+  EXPECT_LT(dwElapsed, CFWDownloaderManager::kSettleMs + 2000);
+  manager.Stop();
+  EXPECT_TRUE(trace.Contains(L"QZ_DNLD_CTRL : Could not open serial port.\r\n"));
+  EXPECT_TRUE(trace.Contains(L"FWDNLD_MGR : End of F/W downloader manager.\r\n"));
+  EXPECT_TRUE(callback.Messages().empty());
+  EXPECT_TRUE(pty.PeerRead(1, 50).empty());
+  // A second run starts unfinished again.
+  ASSERT_TRUE(manager.Start());
+  EXPECT_FALSE(manager.IsFinished());
+  manager.Stop();
+}
+
+}  // namespace
