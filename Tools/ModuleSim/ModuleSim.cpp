@@ -2,9 +2,11 @@
 // scenarios to the head unit over a serial device or a pty of its own.
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "CommonFiles/Async/Async.h"
 #include "Platform/Core/Module.h"
@@ -29,10 +31,17 @@ void OnSignal(int) { g_bStop = true; }
 int Usage() {
   std::cerr << "usage: ModuleSim encode ID [PAYLOAD...]\n"
                "       ModuleSim decode < WIRE-HEX\n"
-               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD] [SCENARIO]\n"
+               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD]\n"
+               "                     [--image PATH] [--baud RATE] [FAULT...] [SCENARIO]\n"
                "  run answers the head unit's first hello with the identity of the\n"
                "  expected module (or PAYLOAD, hex); --passive answers nothing.\n"
-               "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n";
+               "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n"
+               "  A firmware download (start command 1002) is received as the module\n"
+               "  does and ends with one line \"download complete|incomplete|...\";\n"
+               "  --image PATH keeps a completed image, --baud RATE paces the line.\n"
+               "  Faults, for frame K (1 the size frame, then the data frames, then\n"
+               "  the file-CRC frame): --no-ack, --drop-ack K, --corrupt-ack K,\n"
+               "  --late-ack K, --double-ack K, --bad-crc K.\n";
   return kExitUsage;
 }
 
@@ -44,6 +53,13 @@ std::string DefaultScenario() {
   return strPath.substr(0, strPath.rfind('/') + 1) + "scenarios/demo.scn";
 }
 
+template <size_t N>
+int* FrameFault(const std::string& strArg, const std::pair<const char*, int*> (&faults)[N]) {
+  for (const auto& fault : faults) {
+    if (strArg == fault.first) return fault.second;
+  }
+  return nullptr;
+}
 int Fail(const std::string& strMessage) {
   std::cerr << "ModuleSim: " << strMessage << "\n";
   return kExitFailure;
@@ -97,7 +113,22 @@ int Decode() {
   return 0;
 }
 
+// A positive decimal number.
+bool ParseCount(const char* pszText, int* pnValue) {
+  char* pEnd = nullptr;
+  const long lValue = std::strtol(pszText, &pEnd, 10);
+  if (pEnd == pszText || *pEnd != '\0' || lValue < 1 || lValue > 0x7FFFFFFF) return false;
+  *pnValue = static_cast<int>(lValue);
+  return true;
+}
+
 int Run(int argc, char** argv) {
+  DownloadOptions download;
+  const std::pair<const char*, int*> frameFaults[] = {
+      {"--drop-ack", &download.faults.nDropAck},     {"--corrupt-ack", &download.faults.nCorruptAck},
+      {"--late-ack", &download.faults.nLateAck},     {"--double-ack", &download.faults.nDoubleAck},
+      {"--bad-crc", &download.faults.nBadCrc},
+  };
   std::string strDevice;
   std::string strScenario;
   bool bPassive = false;
@@ -106,6 +137,16 @@ int Run(int argc, char** argv) {
     std::string strArg = argv[i];
     if (strArg == "--device" && i + 1 < argc) {
       strDevice = argv[++i];
+    } else if (strArg == "--image" && i + 1 < argc) {
+      download.strImagePath = argv[++i];
+    } else if (strArg == "--baud" && i + 1 < argc) {
+      int nBaud = 0;
+      if (!ParseCount(argv[++i], &nBaud)) return Fail("--baud: not a rate: " + std::string(argv[i]));
+      download.dwBaudRate = static_cast<DWORD>(nBaud);
+    } else if (strArg == "--no-ack") {
+      download.faults.bNoAck = true;
+    } else if (FrameFault(strArg, frameFaults) != nullptr && i + 1 < argc) {
+      if (!ParseCount(argv[++i], FrameFault(strArg, frameFaults))) return Fail(strArg + ": not a frame number: " + argv[i]);
     } else if (strArg == "--passive") {
       bPassive = true;
     } else if (strArg == "--identity" && i + 1 < argc) {
@@ -136,9 +177,11 @@ int Run(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   CScenarioPlayer passivePlayer(port, std::cout);
-  CModulePlayer modulePlayer(port, std::cout, identity);
+  CModulePlayer modulePlayer(port, std::cout, identity, download);
   CScenarioPlayer& player = bPassive ? passivePlayer : modulePlayer;
-  if (!player.Play(steps, g_bStop)) return Fail("writing to the line failed");
+  const bool bPlayed = player.Play(steps, g_bStop);
+  modulePlayer.EndDownload();
+  if (!bPlayed) return Fail("writing to the line failed");
   return 0;
 }
 

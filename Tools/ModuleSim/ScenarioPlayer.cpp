@@ -14,10 +14,13 @@ bool CScenarioPlayer::Play(const std::vector<ScenarioStep>& steps, const std::at
     const ScenarioStep& step = steps[i];
     ReceiveFor(step.dwDelayMs, bStop);
     if (bStop) return true;
-    // A send cut short by the stop is no failure of the line.
-    if (step.bHasMessage && !SendMessage(step.message)) return bStop;
-    for (const ByteVector& message : step.moreMessages) {
-      if (!SendMessage(message)) return bStop;
+    // The module says nothing else while it takes a download. A send cut
+    // short by the stop is no failure of the line.
+    if (!TakesRawBytes()) {
+      if (step.bHasMessage && !SendMessage(step.message)) return bStop;
+      for (const ByteVector& message : step.moreMessages) {
+        if (!SendMessage(message)) return bStop;
+      }
     }
     if (step.bLoop) i = static_cast<size_t>(-1);
   }
@@ -50,26 +53,36 @@ void CScenarioPlayer::ReceiveFor(DWORD dwMilliseconds, const std::atomic<bool>& 
 }
 
 void CScenarioPlayer::Decode(const BYTE* pData, int nCount) {
-  for (int i = 0; i < nCount; ++i) {
-    switch (m_rx.ProcessRxByte(pData[i])) {
-      case CAsync::RX_FRAME_OK: {
-        int nLength = 0;
-        const BYTE* pMessage = m_rx.GetRxPayload(&nLength);
-        OnHostMessage(pMessage, nLength);
-        m_rx.ClearRx();
-        break;
-      }
-      case CAsync::RX_OVERFLOW:
-        OnOverflow();
-        m_rx.ClearRx();
-        break;
-      case CAsync::RX_FRAME_BAD:
-        OnBadFrame();
-        m_rx.ClearRx();
-        break;
-      default:
-        break;
+  int i = 0;
+  while (i < nCount) {
+    if (TakesRawBytes()) {
+      const size_t nTaken = TakeRawBytes(pData + i, static_cast<size_t>(nCount - i));
+      i += static_cast<int>(nTaken);
+      if (nTaken > 0) continue;
     }
+    DecodeByte(pData[i++]);
+  }
+}
+
+void CScenarioPlayer::DecodeByte(BYTE by) {
+  switch (m_rx.ProcessRxByte(by)) {
+    case CAsync::RX_FRAME_OK: {
+      int nLength = 0;
+      const BYTE* pMessage = m_rx.GetRxPayload(&nLength);
+      OnHostMessage(pMessage, nLength);
+      m_rx.ClearRx();
+      break;
+    }
+    case CAsync::RX_OVERFLOW:
+      OnOverflow();
+      m_rx.ClearRx();
+      break;
+    case CAsync::RX_FRAME_BAD:
+      OnBadFrame();
+      m_rx.ClearRx();
+      break;
+    default:
+      break;
   }
 }
 

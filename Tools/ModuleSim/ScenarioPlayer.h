@@ -29,12 +29,18 @@ class CScenarioPlayer {
   virtual void OnHostMessage(const BYTE* pMessage, int nLength);
   virtual void OnBadFrame();
   virtual void OnOverflow();
+  // While a derived player takes the bytes raw (a firmware download), they
+  // bypass the frame decoder. TakeRawBytes returns how many it took; it
+  // takes at least one or stops taking.
+  virtual bool TakesRawBytes() const { return false; }
+  virtual size_t TakeRawBytes(const BYTE*, size_t) { return 0; }
 
   std::ostream& Output() { return m_output; }
 
  private:
   void ReceiveFor(DWORD dwMilliseconds, const std::atomic<bool>& bStop);
   void Decode(const BYTE* pData, int nCount);
+  void DecodeByte(BYTE by);
 
   CSimPort& m_port;
   std::ostream& m_output;
