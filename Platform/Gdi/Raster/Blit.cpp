@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Gdi/Gdi.h"
@@ -30,13 +31,20 @@ GdiCopyRecord CopyRecordFor(const GdiDC& src, int x, int y, int cx, int cy, int 
   return copy;
 }
 
+// A coordinate computed in a wider type, held inside the range of LONG.
+// Clamping keeps the order of coordinates, so an empty rectangle stays
+// empty: a source point far outside the bitmap cannot wrap round into it.
+LONG Clamped(long long n) {
+  return static_cast<LONG>(
+      std::clamp<long long>(n, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
 // The part of the destination rectangle whose source pixels exist.
 RECT SourceBoundedDest(int x, int y, int cx, int cy, int xs, int ys, const GdiTarget& source) {
-  long l = std::max<long>(x, static_cast<long>(x) - xs);
-  long t = std::max<long>(y, static_cast<long>(y) - ys);
-  long r = std::min<long>(static_cast<long>(x) + cx, static_cast<long>(x) - xs + source.nWidth);
-  long b = std::min<long>(static_cast<long>(y) + cy, static_cast<long>(y) - ys + source.nHeight);
-  return RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)};
+  const long long x0 = x, y0 = y;
+  const long long l = std::max(x0, x0 - xs), t = std::max(y0, y0 - ys);
+  const long long r = std::min(x0 + cx, x0 - xs + source.nWidth), b = std::min(y0 + cy, y0 - ys + source.nHeight);
+  return RECT{Clamped(l), Clamped(t), Clamped(r), Clamped(b)};
 }
 
 template <typename RowFn>

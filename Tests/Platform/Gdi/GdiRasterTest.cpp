@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "Platform/Core/Errors.h"
@@ -96,6 +97,7 @@ TEST(GdiRasterTest, BlockCopyClipsAtEverySourceAndDestinationEdge) {
       {"inside", 2, 2, 1, 1},         {"dest left", -2, 3, 0, 0},       {"dest top", 3, -3, 0, 0},
       {"dest right", 8, 1, 0, 0},     {"dest bottom", 1, 8, 0, 0},      {"source right", 0, 0, 6, 0},
       {"source bottom", 0, 0, 0, 4},  {"source negative", 5, 5, -2, -1}, {"all outside", 20, 20, 0, 0},
+      {"source far left", 0, 0, INT_MIN, 0}, {"source far up", 0, 0, 0, INT_MIN},
   };
   for (const BlitCase& c : cases) {
     SCOPED_TRACE(c.name);
