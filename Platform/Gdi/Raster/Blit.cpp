@@ -1,6 +1,8 @@
-// Block copies, transparent copies, fills and lines. Each clips to the
-// source bitmap and to the destination surface and its clip: pixels outside
-// them are neither read nor written.
+// Block copies, transparent copies, fills and lines. Each entry point checks
+// its arguments, describes the operation as a record and hands it to Draw;
+// the raster functions here draw that record. They clip to the source bitmap
+// and to the destination surface and its clip: pixels outside them are
+// neither read nor written.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,23 +16,6 @@ using namespace gdi;
 
 namespace {
 
-GdiCopyRecord CopyRecordFor(const GdiDC& src, int x, int y, int cx, int cy, int xs, int ys, BOOL bTransparent,
-                            COLORREF crKey) {
-  GdiCopyRecord copy{};
-  GdiTarget source;
-  if (src.kind == GdiDC::Kind::Memory && src.pBitmap) {
-    copy.nBitmapId = src.pBitmap->nResourceId;
-    copy.sizeBitmap = {src.pBitmap->nWidth, src.pBitmap->nHeight};
-  } else if (GetTarget(src, &source)) {
-    copy.sizeBitmap = {source.nWidth, source.nHeight};
-  }
-  copy.ptSource = {xs, ys};
-  copy.rcDest = {x, y, x + cx, y + cy};
-  copy.bTransparent = bTransparent;
-  copy.crKey = bTransparent ? crKey : 0;
-  return copy;
-}
-
 // A coordinate computed in a wider type, held inside the range of LONG.
 // Clamping keeps the order of coordinates, so an empty rectangle stays
 // empty: a source point far outside the bitmap cannot wrap round into it.
@@ -39,21 +24,42 @@ LONG Clamped(long long n) {
       std::clamp<long long>(n, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
 }
 
+GdiRecord CopyRecordFor(const GdiDC& src, int x, int y, int cx, int cy, int xs, int ys, BOOL bTransparent,
+                        COLORREF crKey) {
+  GdiRecord record{};
+  record.kind = GdiRecordKind::Copy;
+  GdiCopyRecord& copy = record.copy;
+  GdiTarget source;
+  if (src.kind == GdiDC::Kind::Memory && src.pBitmap) {
+    copy.nBitmapId = src.pBitmap->nResourceId;
+    copy.sizeBitmap = {src.pBitmap->nWidth, src.pBitmap->nHeight};
+  } else if (GetTarget(src, &source)) {
+    copy.sizeBitmap = {source.nWidth, source.nHeight};
+  }
+  copy.ptSource = {xs, ys};
+  copy.rcDest = {x, y, Clamped(static_cast<long long>(x) + cx), Clamped(static_cast<long long>(y) + cy)};
+  copy.bTransparent = bTransparent;
+  copy.crKey = bTransparent ? crKey & 0x00FFFFFF : 0;
+  return record;
+}
+
 // The part of the destination rectangle whose source pixels exist.
-RECT SourceBoundedDest(int x, int y, int cx, int cy, int xs, int ys, const GdiTarget& source) {
-  const long long x0 = x, y0 = y;
-  const long long l = std::max(x0, x0 - xs), t = std::max(y0, y0 - ys);
-  const long long r = std::min(x0 + cx, x0 - xs + source.nWidth), b = std::min(y0 + cy, y0 - ys + source.nHeight);
+RECT SourceBoundedDest(const GdiCopyRecord& copy, const GdiTarget& source) {
+  const long long x = copy.rcDest.left, y = copy.rcDest.top;
+  const long long l = std::max(x, x - copy.ptSource.x), t = std::max(y, y - copy.ptSource.y);
+  const long long r = std::min<long long>(copy.rcDest.right, x - copy.ptSource.x + source.nWidth);
+  const long long b = std::min<long long>(copy.rcDest.bottom, y - copy.ptSource.y + source.nHeight);
   return RECT{Clamped(l), Clamped(t), Clamped(r), Clamped(b)};
 }
 
 template <typename RowFn>
-BOOL CopyPieces(GdiDC& dest, GdiDC& src, int x, int y, int cx, int cy, int xs, int ys, RowFn copyRow) {
-  GdiTarget target, source;
-  if (!GetTarget(dest, &target) || !GetTarget(src, &source)) return TRUE;  // nothing to read or write
-  RECT rc = SourceBoundedDest(x, y, cx, cy, xs, ys, source);
-  if (rc.left >= rc.right || rc.top >= rc.bottom) return TRUE;
-  const long dx = static_cast<long>(xs) - x, dy = static_cast<long>(ys) - y;
+BOOL RasterCopy(const GdiTarget& target, const GdiDC& src, const GdiCopyRecord& copy, RowFn copyRow) {
+  GdiTarget source;
+  if (!GetTarget(src, &source)) return TRUE;  // nothing to read
+  const RECT rc = SourceBoundedDest(copy, source);
+  if (!HasArea(rc)) return TRUE;
+  const long dx = static_cast<long>(copy.ptSource.x) - copy.rcDest.left;
+  const long dy = static_cast<long>(copy.ptSource.y) - copy.rcDest.top;
   const bool bBottomUp = source.pPixels == target.pPixels && dy < 0;
   ForEachPiece(target, rc, [&](const RECT& piece) {
     const int nWidth = piece.right - piece.left;
@@ -75,7 +81,49 @@ bool PixelVisible(const GdiTarget& target, int x, int y) {
   return false;
 }
 
+BOOL RasterLine(const GdiTarget& target, const GdiLineRecord& line) {
+  if (line.nPenStyle == PS_NULL) return TRUE;
+  const DWORD pixel = ColorRefToPixel(line.crPen);
+  // Bresenham from the start point up to, not including, the end point.
+  long cx = line.ptFrom.x, cy = line.ptFrom.y;
+  const long ex = line.ptTo.x, ey = line.ptTo.y;
+  const long adx = std::labs(ex - cx), ady = std::labs(ey - cy);
+  const long sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
+  long err = adx - ady;
+  for (long step = 0; cx != ex || cy != ey; ++step) {
+    // Dots and dashes: runs of on and off pixels counted along the line.
+    bool bOn = true;
+    if (line.nPenStyle == PS_DOT) bOn = (step / 3) % 2 == 0;
+    if (line.nPenStyle == PS_DASH) bOn = step % 24 < 18;
+    if (bOn && PixelVisible(target, static_cast<int>(cx), static_cast<int>(cy)))
+      target.pPixels[static_cast<size_t>(cy) * target.nStride + cx] = pixel;
+    const long e2 = 2 * err;
+    if (e2 > -ady) {
+      err -= ady;
+      cx += sx;
+    }
+    if (e2 < adx) {
+      err += adx;
+      cy += sy;
+    }
+  }
+  return TRUE;
+}
+
 }  // namespace
+
+namespace gdi {
+
+void FillPieces(const GdiTarget& target, const RECT& rc, DWORD pixel) {
+  ForEachPiece(target, rc, [&](const RECT& piece) {
+    for (int row = piece.top; row < piece.bottom; ++row) {
+      DWORD* p = target.pPixels + static_cast<size_t>(row) * target.nStride;
+      std::fill(p + piece.left, p + piece.right, pixel);
+    }
+  });
+}
+
+}  // namespace gdi
 
 BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc,
             DWORD dwRop) {
@@ -86,15 +134,12 @@ BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hd
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (pDest->recording) {
-    GdiRecord record{};
-    record.kind = GdiRecordKind::Copy;
-    record.copy = CopyRecordFor(*pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc, FALSE, 0);
-    Record(*pDest, record);
-    return TRUE;
-  }
-  return CopyPieces(*pDest, *pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc,
-                    [](DWORD* pDst, const DWORD* pSrcRow, int n) { std::memmove(pDst, pSrcRow, n * sizeof(DWORD)); });
+  const GdiRecord record = CopyRecordFor(*pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc, FALSE, 0);
+  return Draw(*pDest, record, [&](const GdiTarget& target) {
+    return RasterCopy(target, *pSrc, record.copy, [](DWORD* pDst, const DWORD* pSrcRow, int n) {
+      std::memmove(pDst, pSrcRow, n * sizeof(DWORD));
+    });
+  });
 }
 
 BOOL TransparentImage(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int nHeightDest, HDC hdcSrc, int nXSrc,
@@ -106,20 +151,15 @@ BOOL TransparentImage(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int n
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (pDest->recording) {
-    GdiRecord record{};
-    record.kind = GdiRecordKind::Copy;
-    record.copy = CopyRecordFor(*pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc, TRUE,
-                                crTransparent & 0x00FFFFFF);
-    Record(*pDest, record);
-    return TRUE;
-  }
-  const DWORD key = ColorRefToPixel(crTransparent);
-  return CopyPieces(*pDest, *pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc,
-                    [key](DWORD* pDst, const DWORD* pSrcRow, int n) {
-                      for (int i = 0; i < n; ++i)
-                        if ((pSrcRow[i] & 0x00FFFFFF) != key) pDst[i] = pSrcRow[i] & 0x00FFFFFF;
-                    });
+  const GdiRecord record =
+      CopyRecordFor(*pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc, TRUE, crTransparent);
+  return Draw(*pDest, record, [&](const GdiTarget& target) {
+    const DWORD key = ColorRefToPixel(record.copy.crKey);
+    return RasterCopy(target, *pSrc, record.copy, [key](DWORD* pDst, const DWORD* pSrcRow, int n) {
+      for (int i = 0; i < n; ++i)
+        if ((pSrcRow[i] & 0x00FFFFFF) != key) pDst[i] = pSrcRow[i] & 0x00FFFFFF;
+    });
+  });
 }
 
 BOOL FillSolidRectDC(HDC hdc, const RECT* pRect, COLORREF crColor) {
@@ -129,23 +169,13 @@ BOOL FillSolidRectDC(HDC hdc, const RECT* pRect, COLORREF crColor) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (pDC->recording) {
-    GdiRecord record{};
-    record.kind = GdiRecordKind::Fill;
-    record.fill = {*pRect, crColor & 0x00FFFFFF};
-    Record(*pDC, record);
+  GdiRecord record{};
+  record.kind = GdiRecordKind::Fill;
+  record.fill = {*pRect, crColor & 0x00FFFFFF};
+  return Draw(*pDC, record, [&](const GdiTarget& target) {
+    FillPieces(target, record.fill.rcFill, ColorRefToPixel(record.fill.crFill));
     return TRUE;
-  }
-  GdiTarget target;
-  if (!GetTarget(*pDC, &target)) return TRUE;
-  const DWORD pixel = ColorRefToPixel(crColor);
-  ForEachPiece(target, *pRect, [&](const RECT& piece) {
-    for (int row = piece.top; row < piece.bottom; ++row) {
-      DWORD* p = target.pPixels + static_cast<size_t>(row) * target.nStride;
-      std::fill(p + piece.left, p + piece.right, pixel);
-    }
   });
-  return TRUE;
 }
 
 int FillRect(HDC hdc, const RECT* pRect, HBRUSH hBrush) {
@@ -162,39 +192,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
   const POINT from = pDC->ptCurrent;
   pDC->ptCurrent = {x, y};
   const GdiPen& pen = *pDC->pPen;
-  if (pDC->recording) {
-    GdiRecord record{};
-    record.kind = GdiRecordKind::Line;
-    record.line = {from, {x, y}, pen.nStyle, pen.nWidth, pen.crColor};
-    Record(*pDC, record);
-    return TRUE;
-  }
-  GdiTarget target;
-  if (pen.nStyle == PS_NULL || !GetTarget(*pDC, &target)) return TRUE;
-  const DWORD pixel = ColorRefToPixel(pen.crColor);
-  // Bresenham from the start point up to, not including, the end point.
-  long cx = from.x, cy = from.y;
-  const long ex = x, ey = y;
-  const long adx = std::labs(ex - cx), ady = std::labs(ey - cy);
-  const long sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
-  long err = adx - ady;
-  for (long step = 0; cx != ex || cy != ey; ++step) {
-    // Dots and dashes: runs of on and off pixels counted along the line.
-    bool bOn = true;
-    if (pen.nStyle == PS_DOT) bOn = (step / 3) % 2 == 0;
-    if (pen.nStyle == PS_DASH) bOn = step % 24 < 18;
-    if (bOn && cx >= 0 && cy >= 0 && cx < target.nWidth && cy < target.nHeight &&
-        PixelVisible(target, static_cast<int>(cx), static_cast<int>(cy)))
-      target.pPixels[static_cast<size_t>(cy) * target.nStride + cx] = pixel;
-    const long e2 = 2 * err;
-    if (e2 > -ady) {
-      err -= ady;
-      cx += sx;
-    }
-    if (e2 < adx) {
-      err += adx;
-      cy += sy;
-    }
-  }
-  return TRUE;
+  GdiRecord record{};
+  record.kind = GdiRecordKind::Line;
+  record.line = {from, {x, y}, pen.nStyle, pen.nWidth, pen.crColor};
+  return Draw(*pDC, record, [&](const GdiTarget& target) { return RasterLine(target, record.line); });
 }

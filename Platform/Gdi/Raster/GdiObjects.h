@@ -92,23 +92,31 @@ GdiObject* StockObject(int nIndex);
 void InitialiseDC(GdiDC* pDC);  // selects the stock objects
 
 bool GetTarget(const GdiDC& dc, GdiTarget* pTarget);  // false: nothing to draw into
+
+inline RECT Intersect(const RECT& a, const RECT& b) {
+  return RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
+inline bool HasArea(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
 // Calls fn for each piece of rc that lies inside the target and its clip.
 template <typename Fn>
 void ForEachPiece(const GdiTarget& target, const RECT& rc, Fn fn) {
-  RECT bounded{rc.left < 0 ? 0 : rc.left, rc.top < 0 ? 0 : rc.top,
-               rc.right > target.nWidth ? target.nWidth : rc.right,
-               rc.bottom > target.nHeight ? target.nHeight : rc.bottom};
-  if (bounded.left >= bounded.right || bounded.top >= bounded.bottom) return;
+  const RECT bounded = Intersect(rc, RECT{0, 0, target.nWidth, target.nHeight});
+  if (!HasArea(bounded)) return;
   if (!target.pClip || target.pClip->empty()) {
     fn(bounded);
     return;
   }
   for (const RECT& c : *target.pClip) {
-    RECT piece{bounded.left > c.left ? bounded.left : c.left, bounded.top > c.top ? bounded.top : c.top,
-               bounded.right < c.right ? bounded.right : c.right, bounded.bottom < c.bottom ? bounded.bottom : c.bottom};
-    if (piece.left < piece.right && piece.top < piece.bottom) fn(piece);
+    const RECT piece = Intersect(bounded, c);
+    if (HasArea(piece)) fn(piece);
   }
 }
+
+// The one solid fill of the raster: every visible pixel of rc becomes pixel.
+void FillPieces(const GdiTarget& target, const RECT& rc, DWORD pixel);
 
 // Splits possibly overlapping rectangles into disjoint pieces covering their union.
 std::vector<RECT> DisjointPieces(const RECT* prc, int nCount);
@@ -118,5 +126,19 @@ inline DWORD ColorRefToPixel(COLORREF cr) {
 }
 
 void Record(const GdiDC& dc, const GdiRecord& record);
+
+// The one place that tells recording from drawing: a recording DC keeps the
+// record, any other DC has raster(target) draw it into its pixels. A DC
+// without pixels draws nothing and succeeds.
+template <typename RasterFn>
+BOOL Draw(GdiDC& dc, const GdiRecord& record, RasterFn raster) {
+  if (dc.recording) {
+    Record(dc, record);
+    return TRUE;
+  }
+  GdiTarget target;
+  if (!GetTarget(dc, &target)) return TRUE;
+  return raster(target);
+}
 
 }  // namespace gdi

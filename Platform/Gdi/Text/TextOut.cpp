@@ -1,8 +1,6 @@
 // Text output: glyphs from the font engine, placed by the DC's alignment,
 // blended over the destination with their grayscale coverage and cut at the
 // clip rectangle, the surface and the DC's clip.
-#include <algorithm>
-
 #include "Platform/Core/Errors.h"
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Gdi/Raster/GdiObjects.h"
@@ -18,11 +16,6 @@ CFontInstance* InstanceOf(GdiDC& dc) {
   return font.instance.get();
 }
 
-RECT Intersect(const RECT& a, const RECT& b) {
-  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-
 void Blend(DWORD* p, DWORD colour, unsigned a) {
   const DWORD d = *p;
   auto mix = [a](DWORD dst, DWORD src) { return (dst * (255 - a) + src * a + 127) / 255; };
@@ -32,69 +25,35 @@ void Blend(DWORD* p, DWORD colour, unsigned a) {
   *p = (r << 16) | (g << 8) | b;
 }
 
-void FillClipped(const GdiTarget& target, const RECT& rc, const RECT* pClip, DWORD pixel) {
-  const RECT area = pClip ? Intersect(rc, *pClip) : rc;
-  ForEachPiece(target, area, [&](const RECT& piece) {
-    for (int row = piece.top; row < piece.bottom; ++row) {
-      DWORD* line = target.pPixels + static_cast<size_t>(row) * target.nStride;
-      std::fill(line + piece.left, line + piece.right, pixel);
-    }
-  });
-}
-
-}  // namespace
-
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT fuOptions, const RECT* lprc, LPCTSTR lpString, UINT cbCount,
-                const int* lpDx) {
-  GdiDC* pDC = LookupDC(hdc);
-  if (!pDC) return FALSE;
-  const int nCount = static_cast<int>(cbCount);
-  if (nCount < 0 || (nCount > 0 && !lpString)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  const RECT* pClip = (fuOptions & ETO_CLIPPED) && lprc ? lprc : nullptr;
-  if (pDC->recording) {
-    GdiRecord record{};
-    record.kind = GdiRecordKind::Text;
-    const LOGFONT& lf = pDC->pFont->logFont;
-    record.text.strText = CString(lpString ? lpString : L"", nCount);
-    record.text.ptAnchor = {x, y};
-    record.text.nAlign = pDC->nAlign;
-    record.text.nHeight = lf.lfHeight;
-    record.text.nWeight = lf.lfWeight;
-    record.text.strFace = CString(lf.lfFaceName);
-    record.text.crText = pDC->crText;
-    record.text.nBkMode = pDC->nBkMode;
-    record.text.nOptions = fuOptions;
-    record.text.rcClip = pClip ? *pClip : RECT{0, 0, 0, 0};
-    Record(*pDC, record);
-    return TRUE;
-  }
-  GdiTarget target;
-  if (!GetTarget(*pDC, &target)) return TRUE;
-  if ((fuOptions & ETO_OPAQUE) && lprc) FillClipped(target, *lprc, nullptr, ColorRefToPixel(pDC->crBk));
-  CFontInstance* pFont = InstanceOf(*pDC);
+// Draws a text record with the DC's font and background colour. pClip is
+// the clip rectangle when ETO_CLIPPED gave one, prcOpaque the rectangle
+// ETO_OPAQUE fills; pDx the advance of each character, or NULL.
+BOOL RasterText(const GdiTarget& target, GdiDC& dc, const GdiTextRecord& text, const RECT* pClip,
+                const RECT* prcOpaque, const int* pDx) {
+  if (prcOpaque) FillPieces(target, *prcOpaque, ColorRefToPixel(dc.crBk));
+  const int nCount = text.strText.GetLength();
+  CFontInstance* pFont = InstanceOf(dc);
   if (!pFont || nCount == 0) return pFont != nullptr || nCount == 0;
   auto lock = pFont->Lock();
 
+  LPCTSTR pString = text.strText;
   int nWidth = 0;
-  for (int i = 0; i < nCount; ++i) nWidth += lpDx ? lpDx[i] : pFont->Glyph(lpString[i]).nAdvance;
-  int penX = x;
-  const UINT nHorizontal = pDC->nAlign & 6u;
-  if (nHorizontal == TA_CENTER) penX = x - nWidth / 2;
-  else if (nHorizontal == TA_RIGHT) penX = x - nWidth;
-  int baseline = y + pFont->Ascent();
-  if ((pDC->nAlign & TA_BASELINE) == TA_BASELINE) baseline = y;
-  else if (pDC->nAlign & TA_BOTTOM) baseline = y - pFont->Descent();
+  for (int i = 0; i < nCount; ++i) nWidth += pDx ? pDx[i] : pFont->Glyph(pString[i]).nAdvance;
+  int penX = text.ptAnchor.x;
+  const UINT nHorizontal = text.nAlign & 6u;
+  if (nHorizontal == TA_CENTER) penX -= nWidth / 2;
+  else if (nHorizontal == TA_RIGHT) penX -= nWidth;
+  int baseline = text.ptAnchor.y + pFont->Ascent();
+  if ((text.nAlign & TA_BASELINE) == TA_BASELINE) baseline = text.ptAnchor.y;
+  else if (text.nAlign & TA_BOTTOM) baseline = text.ptAnchor.y - pFont->Descent();
 
-  if (pDC->nBkMode == OPAQUE) {
+  if (text.nBkMode == OPAQUE) {
     const RECT cell{penX, baseline - pFont->Ascent(), penX + nWidth, baseline + pFont->Descent()};
-    FillClipped(target, cell, pClip, ColorRefToPixel(pDC->crBk));
+    FillPieces(target, pClip ? Intersect(cell, *pClip) : cell, ColorRefToPixel(dc.crBk));
   }
-  const DWORD colour = ColorRefToPixel(pDC->crText);
+  const DWORD colour = ColorRefToPixel(text.crText);
   for (int i = 0; i < nCount; ++i) {
-    const CachedGlyph& glyph = pFont->Glyph(lpString[i]);
+    const CachedGlyph& glyph = pFont->Glyph(pString[i]);
     const int gx = penX + glyph.nLeft, gy = baseline - glyph.nTop;
     RECT ink{gx, gy, gx + glyph.nWidth, gy + glyph.nRows};
     if (pClip) ink = Intersect(ink, *pClip);
@@ -109,9 +68,40 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT fuOptions, const RECT* lprc, LPCTSTR
         }
       }
     });
-    penX += lpDx ? lpDx[i] : glyph.nAdvance;
+    penX += pDx ? pDx[i] : glyph.nAdvance;
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT fuOptions, const RECT* lprc, LPCTSTR lpString, UINT cbCount,
+                const int* lpDx) {
+  GdiDC* pDC = LookupDC(hdc);
+  if (!pDC) return FALSE;
+  const int nCount = static_cast<int>(cbCount);
+  if (nCount < 0 || (nCount > 0 && !lpString)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const RECT* pClip = (fuOptions & ETO_CLIPPED) && lprc ? lprc : nullptr;
+  const RECT* prcOpaque = (fuOptions & ETO_OPAQUE) && lprc ? lprc : nullptr;
+  GdiRecord record{};
+  record.kind = GdiRecordKind::Text;
+  const LOGFONT& lf = pDC->pFont->logFont;
+  record.text.strText = CString(lpString ? lpString : L"", nCount);
+  record.text.ptAnchor = {x, y};
+  record.text.nAlign = pDC->nAlign;
+  record.text.nHeight = lf.lfHeight;
+  record.text.nWeight = lf.lfWeight;
+  record.text.strFace = CString(lf.lfFaceName);
+  record.text.crText = pDC->crText;
+  record.text.nBkMode = pDC->nBkMode;
+  record.text.nOptions = fuOptions;
+  record.text.rcClip = pClip ? *pClip : RECT{0, 0, 0, 0};
+  return Draw(*pDC, record, [&](const GdiTarget& target) {
+    return RasterText(target, *pDC, record.text, pClip, prcOpaque, lpDx);
+  });
 }
 
 BOOL TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int cbCount) {

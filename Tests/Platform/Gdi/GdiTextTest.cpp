@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "Platform/Gdi/Gdi.h"
@@ -152,6 +153,11 @@ TEST(GdiRecorderTest, RecordsCopiesTextsFillsAndLinesOfEveryCompatibleDC) {
   EXPECT_EQ(542, texts[0].rcClip.right);
   ASSERT_EQ(1u, recorder.Lines().size());
   EXPECT_EQ(618, recorder.Lines()[0].ptTo.x);
+  // A copy at the end of the coordinate range ends there instead of wrapping round.
+  recorder.Clear();
+  BitBlt(frame, INT_MAX - 1, 0, 27, 27, source, 0, 0, SRCCOPY);
+  ASSERT_EQ(1u, recorder.Copies().size());
+  EXPECT_EQ(INT_MAX, recorder.Copies()[0].rcDest.right);
 
   SelectObject(frame, hOldFont);
   DeleteObject(hFont);
