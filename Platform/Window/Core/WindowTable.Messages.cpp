@@ -157,13 +157,13 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
   return CallProcedure(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 
-LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM, LPARAM) {
+LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM) {
   switch (uMsg) {
     case WM_PAINT:
       PaintChildren(hWnd);
       return 0;
     case WM_ERASEBKGND:
-      return EraseWithFaceColour(hWnd);
+      return EraseWithFaceColour(hWnd, reinterpret_cast<HDC>(wParam));
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Gdi/Gdi.h"
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Core/FrameDC.h"
@@ -15,7 +16,7 @@ using namespace window_table;
 namespace {
 
 // What a default erase paints: the platform's dialog face colour.
-const DWORD kFaceColour = 0x00D4D0C8;
+const COLORREF kFaceColour = RGB(0xD4, 0xD0, 0xC8);
 
 void Present(const std::shared_ptr<OwnWindow>& pWindow, const std::vector<RECT>& rects) {
   if (rects.empty() || !IsWindowVisible(pWindow->hWnd)) return;
@@ -74,16 +75,12 @@ void PaintChildren(HWND hWnd) {
   EndPaint(hWnd, &ps);
 }
 
-LRESULT EraseWithFaceColour(HWND hWnd) {
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow) return 0;
-  for (const RECT& rc : pWindow->painting) {
-    for (LONG y = rc.top; y < rc.bottom; ++y) {
-      std::fill_n(pWindow->frame.begin() + static_cast<ptrdiff_t>(y) * pWindow->nFrameWidth + rc.left,
-                  rc.right - rc.left, kFaceColour);
-    }
-  }
-  return 1;
+// Through the GDI on the paint DC, whose clip holds the erase to the
+// rectangles being painted.
+LRESULT EraseWithFaceColour(HWND hWnd, HDC hDC) {
+  RECT rcClient;
+  if (!GetClientRect(hWnd, &rcClient)) return 0;
+  return FillSolidRectDC(hDC, &rcClient, kFaceColour) ? 1 : 0;
 }
 
 }  // namespace window_table

@@ -78,6 +78,6 @@ void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase);
 void InvalidateChildLocked(const OwnWindow& child);
 // What DefWindowProc does with WM_PAINT and WM_ERASEBKGND.
 void PaintChildren(HWND hWnd);
-LRESULT EraseWithFaceColour(HWND hWnd);
+LRESULT EraseWithFaceColour(HWND hWnd, HDC hDC);
 
 }  // namespace window_table

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Gdi/Gdi.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/Window/Headless/Headless.h"
@@ -104,6 +105,29 @@ TEST_F(WindowTest, PaintIsClippedToTheUpdateRegion) {
   GetWindowFrame(m_wnd.m_hWnd, &frame, nullptr, nullptr);
   EXPECT_EQ(frame[static_cast<size_t>(15 * 100 + 15)], 0x0000FF00u);
   EXPECT_EQ(frame[static_cast<size_t>(30 * 100 + 30)], 0x00FF0000u);
+}
+
+// A window without an erase handler of its own gets the dialog face colour,
+// drawn through its paint DC and so only over the region being painted.
+TEST_F(WindowTest, DefaultEraseFillsOnlyTheUpdateRegionWithTheFaceColour) {
+  HWND hWnd = CreatePlatformWindow(L"EraseTest", CRect(0, 0, 20, 10), WS_POPUP | WS_VISIBLE, 0, nullptr);
+  ASSERT_NE(hWnd, nullptr);
+  AfxPumpWaitingMessages();
+  HDC hDC = GetDC(hWnd);
+  const RECT rcAll{0, 0, 20, 10};
+  FillSolidRectDC(hDC, &rcAll, RGB(0, 0, 0));
+  ReleaseDC(hWnd, hDC);
+  const RECT rc{5, 2, 10, 6};
+  InvalidateRect(hWnd, &rc, TRUE);
+  AfxPumpWaitingMessages();
+  std::vector<DWORD> frame;
+  ASSERT_TRUE(GetWindowFrame(hWnd, &frame, nullptr, nullptr));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool bInside = x >= 5 && x < 10 && y >= 2 && y < 6;
+      ASSERT_EQ(frame[static_cast<size_t>(y * 20 + x)], bInside ? 0x00D4D0C8u : 0u) << x << "," << y;
+    }
+  DestroyWindow(hWnd);
 }
 
 TEST_F(WindowTest, HiddenWindowIsNotPaintedUntilShown) {
