@@ -110,6 +110,24 @@ BOOL CopyFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName, BOOL bFailIfExi
   return bOk;
 }
 
+BOOL MoveFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName) {
+  if (lpExistingFileName == nullptr || lpNewFileName == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string strTo = FileSystemPath(lpNewFileName);
+  struct stat st;
+  if (::lstat(strTo.c_str(), &st) == 0) {
+    SetLastError(ERROR_ALREADY_EXISTS);
+    return FALSE;
+  }
+  if (::rename(FileSystemPath(lpExistingFileName).c_str(), strTo.c_str()) != 0) {
+    SetLastError(Win32ErrorFromErrno(errno));
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HANDLE FindFirstFile(LPCTSTR lpFileName, LPWIN32_FIND_DATA lpFindFileData) {
   if (lpFileName == nullptr || lpFindFileData == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -23,6 +23,8 @@ typedef WIN32_FIND_DATA* LPWIN32_FIND_DATA;
 BOOL DeleteFile(LPCTSTR lpFileName);
 // Copies the bytes; with bFailIfExists an existing target fails (80).
 BOOL CopyFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName, BOOL bFailIfExists);
+// Renames a file or folder; fails (183) when the new name already exists.
+BOOL MoveFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName);
 
 // The entries of one folder whose names match the last component of the
 // pattern ('*' and '?', case-insensitive as on the platform), in name order.

@@ -137,6 +137,20 @@ TEST(FileSystemTest, CopyOverwritesOrRefusesAndDeleteReportsMissingFiles) {
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
+TEST(FileSystemTest, MoveRenamesButNeverOverANameInUse) {
+  TempFolder folder;
+  folder.Write("from", "moved");
+  folder.Write("taken", "kept");
+  EXPECT_FALSE(MoveFile(folder.Wide("from"), folder.Wide("taken")));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(Read(folder.Path("taken")), "kept");
+  EXPECT_TRUE(MoveFile(folder.Wide("from"), folder.Wide("to")));
+  EXPECT_EQ(Read(folder.Path("to")), "moved");
+  EXPECT_FALSE(std::ifstream(folder.Path("from")).good());
+  EXPECT_FALSE(MoveFile(folder.Wide("from"), folder.Wide("again")));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
 TEST(FileSystemTest, StreamOpenTakesBackslashesAndRefusesFolders) {
   TempFolder folder;
   folder.Write("a.cfg", "1\r\n");
