@@ -1,7 +1,11 @@
 #include "VornGUIDlg.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
 #include <vector>
 
+#include "CommonFiles/StringTokenizer.h"
 #include "ConfigFile.h"
 #include "Platform/Kernel/Thread.h"
 #include "Platform/System/System.h"
@@ -15,6 +19,9 @@ namespace {
 
 const int kGuiThreadPriority = 250;
 const DWORD kRemovableMask = 0x80000000u;
+// The update marker: beside the program it makes an update possible, in the
+// root of the first removable volume it marks a staged one.
+const LPCTSTR kMarkerName = L"VORNDNLD.cfg";
 
 // Template 102: a visible popup of 156 x 130 dialog units, no controls.
 const DialogTemplate kMainTemplate{156, 130, TRUE, {}};
@@ -44,6 +51,53 @@ const int kPlayModeScan = 8;
 BOOL IsScanning(const AudioData& audio) {
   return audio.m_nDiscPlayMode == kPlayModeScan || audio.m_nUsbPlayMode == kPlayModeScan ||
          audio.m_nIpodPlayMode == kPlayModeScan;
+}
+
+// The part of a path after its last folder separator.
+CString FileNameOf(const CString& strPath) {
+  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
+  return strPath.Mid(nSlash + 1);
+}
+
+// The model text comes from the module. It names firmware files only when
+// it can stand for nothing but itself in the search pattern: no folder
+// separator, no character the search takes as a wildcard, no control
+// character, and not the text of a module that has not identified itself.
+BOOL IsLiteralModelText(const CString& strModel) {
+  if (strModel.IsEmpty() || strModel == L"N/A") return FALSE;
+  for (int i = 0; i < strModel.GetLength(); ++i) {
+    const TCHAR ch = strModel[i];
+    const BOOL bControl = ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+    if (bControl || std::wcschr(L"/\\*?[", ch) != nullptr) return FALSE;
+  }
+  return TRUE;
+}
+
+// Copies a file to a fresh temporary name beside the target and renames it
+// into place, so that the target name never holds a partial copy.
+BOOL CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+  const CString strPart = strTo + L".part";
+  DeleteFile(strPart);
+  if (CopyFile(strFrom, strPart, TRUE)) {
+    DeleteFile(strTo);
+    if (MoveFile(strPart, strTo)) return TRUE;
+  }
+  DeleteFile(strPart);
+  return FALSE;
+}
+
+// Stages the firmware file, then the marker, so that the volume never holds
+// a marker beside a missing or partial firmware file; on a failure removes
+// what it put there. A file whose target is itself stays as it is.
+BOOL StageOnVolume(const CString& strFirmwareFrom, const CString& strFirmwareTo, const CString& strMarkerFrom,
+                   const CString& strMarkerTo) {
+  const BOOL bCopyFirmware = strFirmwareFrom != strFirmwareTo;
+  if (bCopyFirmware && !CopyIntoPlace(strFirmwareFrom, strFirmwareTo)) return FALSE;
+  if (strMarkerFrom != strMarkerTo && !CopyIntoPlace(strMarkerFrom, strMarkerTo)) {
+    if (bCopyFirmware) DeleteFile(strFirmwareTo);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void PostToManager(UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -94,7 +148,7 @@ BOOL CVornGUIDlg::OnInitDialog() {
   std::vector<CString> volumes;
   if (!FindRemovableVolumes(volumes, kRemovableMask).empty()) {
     CString strMarker;
-    strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), L"VORNDNLD.cfg");
+    strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), kMarkerName);
     m_bUpdatePending = FileExists(strMarker);
     DeleteFile(strMarker);
   }
@@ -301,3 +355,105 @@ BOOL CVornGUIDlg::PreTranslateMessage(MSG* pMsg) {
   }
   return CDialog::PreTranslateMessage(pMsg);
 }
+
+void CVornGUIDlg::OnFirmwareCheck() {
+  if (m_bUpdatePending) {
+    m_drawMain.ShowUpdateNotice(TRUE);
+    return;
+  }
+  if (!m_bUpdateAsked) m_drawMain.ShowUpdateQuestion(CheckFirmwareFiles(GetModuleVersionText()));
+}
+
+BOOL CVornGUIDlg::CheckFirmwareFiles(LPCTSTR pszCurrentVersion) {
+  CString strFolder;
+  if (!GetModuleDirectory(strFolder)) return FALSE;
+  CString strMarker;
+  strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), kMarkerName);
+  if (!FileExists(strMarker)) return FALSE;
+  CString strFirmware;
+  if (!FindFirmwareBin(strFolder, strFirmware)) return FALSE;
+  CString strVersion;
+  GetVersionFromFileName(strFirmware, strVersion);
+  // Equal is not newer; a text without a number ("N/A") is 0.
+  if (std::wcstod(pszCurrentVersion, nullptr) >= std::wcstod(strVersion, nullptr)) return FALSE;
+  m_strUpdateCfgPath = strMarker;
+  m_strUpdateBinPath = strFirmware;
+  return TRUE;
+}
+
+BOOL CVornGUIDlg::FindFirmwareBin(const CString& strFolder, CString& strPath) {
+  strPath = L"";
+  const CString strModel = GetModuleModelText();
+  if (!IsLiteralModelText(strModel)) return FALSE;
+  CString strPattern;
+  strPattern.Format(L"%s/%s-*.bin", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strModel));
+  WIN32_FIND_DATA found;
+  HANDLE hFind = FindFirstFile(strPattern, &found);
+  if (hFind == INVALID_HANDLE_VALUE) return FALSE;
+  CString strCandidate;
+  strCandidate.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), found.cFileName);
+  FindClose(hFind);
+  FILE* pFile = _wfopen(strCandidate, L"rb");
+  if (pFile == nullptr) return FALSE;
+  std::fclose(pFile);
+  strPath = strCandidate;
+  return TRUE;
+}
+
+BOOL CVornGUIDlg::GetVersionFromFileName(const CString& strPath, CString& strVersion) {
+  strVersion = L"0.0";
+  // Only the file's own name carries the version, and the text before its
+  // first "-V" is the model's.
+  CStringTokenizer tokenizer(FileNameOf(strPath), L"-V");
+  CString strToken;
+  tokenizer.NextToken(strToken);
+  while (tokenizer.HasMoreTokens()) {
+    tokenizer.NextToken(strToken);
+    strToken.MakeUpper();
+    if (strToken.GetLength() >= 3 && strToken[0] == L'V') {
+      strVersion.Format(L"%c.%c", strToken[1], strToken[2]);
+      break;
+    }
+  }
+  return TRUE;
+}
+
+void CVornGUIDlg::StageFirmwareUpdate() {
+  std::vector<CString> volumes;
+  if (FindRemovableVolumes(volumes, kRemovableMask).empty()) return;
+  CString strMarker;
+  strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), kMarkerName);
+  CString strFirmware;
+  strFirmware.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), static_cast<LPCTSTR>(FileNameOf(m_strUpdateBinPath)));
+  if (!StageOnVolume(m_strUpdateBinPath, strFirmware, m_strUpdateCfgPath, strMarker)) {
+    // The question stays open for another try; the files beside the program stay.
+    MessageBox(L"F/W 화일을 복사하지 못했습니다.", nullptr, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // A file already in place (the program runs from the volume) is kept.
+  if (m_strUpdateCfgPath != strMarker) DeleteFile(m_strUpdateCfgPath);
+  if (m_strUpdateBinPath != strFirmware) DeleteFile(m_strUpdateBinPath);
+  m_drawMain.ShowUpdateQuestion(FALSE);
+  InvalidatePopup();
+  m_bUpdateAsked = TRUE;
+}
+
+void CVornGUIDlg::DeclineFirmwareUpdate() {
+  m_drawMain.ShowUpdateQuestion(FALSE);
+  InvalidatePopup();
+  m_bUpdateAsked = TRUE;
+}
+
+void CVornGUIDlg::OpenUpdateFromNotice() {
+  OpenSysCtrlDialog();
+  m_drawMain.ShowUpdateNotice(FALSE);
+  InvalidatePopup();
+}
+
+void CVornGUIDlg::InvalidatePopup() {
+  InvalidateRect(&g_rcPopupFrame, FALSE);
+  UpdateWindow();
+}
+
+// The update dialog fills this in.
+void CVornGUIDlg::OpenSysCtrlDialog() {}

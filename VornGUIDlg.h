@@ -81,6 +81,34 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   bool IsDisplayEnabled() const { return m_bDisplayEnabled; }
   BOOL IsPinned() const { return m_bPinned; }
 
+  // The module's identification as the display database gave it at the
+  // last identification (the initial texts before any); the pointers stay
+  // valid until the next identification is applied on the GUI thread.
+  LPCTSTR GetModuleVersionText() const { return m_moduleIdentity.m_strVersion; }
+  LPCTSTR GetModuleModelText() const { return m_moduleIdentity.m_strModel; }
+  LPCTSTR GetModuleDetailText() const { return m_moduleIdentity.m_strModelDetail; }
+  int GetModuleMakerCode() const { return m_moduleIdentity.m_nMakerCode; }
+  int GetModuleNumber() const { return m_moduleIdentity.m_nNumber; }
+  int GetModuleVehicleCode() const { return m_moduleIdentity.m_nVehicleCode; }
+
+  static BOOL IsKnownAudioSource(int nSource);
+  // Bring the window up after a visible audio or climate change.
+  void UpdateAudioScreen(const AudioData* pData);
+  void UpdateClimateScreen(const ClimateData* pData);
+
+  // The firmware check at each identification and the answers to its
+  // update question and notice.
+  void OnFirmwareCheck();
+  BOOL CheckFirmwareFiles(LPCTSTR pszCurrentVersion);
+  BOOL FindFirmwareBin(const CString& strFolder, CString& strPath);
+  BOOL GetVersionFromFileName(const CString& strPath, CString& strVersion);
+  void StageFirmwareUpdate();
+  void DeclineFirmwareUpdate();
+  void OpenUpdateFromNotice();
+  void InvalidatePopup();
+  // Runs the update dialog.
+  void OpenSysCtrlDialog();
+
   // IDisplayDBSink, called on the link thread.
   int OnSoundSettingData(AudioData* pData) override;
   int OnAudioModeData(AudioData* pData) override;
@@ -123,10 +151,32 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
     return 1;
   }
 
-  // The GUI-thread side of the display database calls.
-  void ApplyAudioData(const AudioData& data);
-  void ApplyClimateData(const ClimateData& data);
-  void ApplyModuleInfo(const ModuleInfo& data);
+  // The GUI-thread side of the display database calls, one per slot.
+  void ApplySoundSettingData(const AudioData& data);
+  void ApplyAudioModeData(const AudioData& data);
+  void ApplyDiscPlayData(const AudioData& data);
+  void ApplyTextInfoData(const AudioData& data);
+  void ApplyUsbPlayData(const AudioData& data);
+  void ApplyDiscSlotData(const AudioData& data);
+  void ApplyTunerData(const AudioData& data);
+  void ApplyIpodPlayData(const AudioData& data);
+  void ApplyClockData(const AudioData& data);
+  void ApplyPhoneData(const AudioData& data);
+  void ApplyClimateTempData(const ClimateData& data);
+  void ApplyClimateStatusData(const ClimateData& data);
+  void ApplyClimateClockData(const ClimateData& data);
+  void ApplyModuleStatusData(const ModuleInfo& data);
+  void ApplySystemEventData(const SystemEventData& event);
+  void ApplyModuleIdentified(const ModuleInfo& identity);
+
+  // Drops a record of an unknown source; else copies it into the main
+  // window's audio record and tells whether display updates are on.
+  BOOL TakeAudioRecord(const AudioData& data);
+  // The window switches of the key events.
+  void ActOnKey(int nSource, int nKey, int nAction);
+  void ShowForKey(int nSource);
+  void ShowForKeyAndRedraw(int nSource);
+  void PinOrHide();
 
   COrvanelDrawMainV2 m_drawMain;
   COrvanelSerial m_serial;
@@ -144,5 +194,6 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   CString m_strUpdateCfgPath;
   CString m_strUpdateBinPath;
   HICON m_hIcon;
+  ModuleInfo m_moduleIdentity;
   CGuiCallQueue m_sinkCalls;
 };
