@@ -17,7 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include <png.h>
+
 #include "AppFixture.h"
+#include "Platform/Gdi/Bitmap/BmpFile.h"
+#include "Platform/Gdi/Gdi.h"
+#include "Platform/Gdi/Surface.h"
 #include "PrivateXServer.h"
 
 extern char** environ;
@@ -39,7 +44,7 @@ bool WaitFor(const std::function<bool()>& condition, int nSeconds = 10) {
 class CChild {
  public:
   CChild(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& strOutput,
-         bool bStdinPipe = false) {
+         bool bStdinPipe = false, bool bStderrToo = false) {
     std::vector<char*> argv;
     for (const std::string& strArg : args) argv.push_back(const_cast<char*>(strArg.c_str()));
     argv.push_back(nullptr);
@@ -58,6 +63,7 @@ class CChild {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, strOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (bStderrToo) posix_spawn_file_actions_adddup2(&actions, 1, 2);
     int pipeFds[2] = {-1, -1};
     if (bStdinPipe && ::pipe(pipeFds) == 0) {
       posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
@@ -130,6 +136,21 @@ std::string RunCommand(const std::string& strCommand) {
   return strOutput;
 }
 
+// The pixels of a PNG file as 0x00RRGGBB, row by row.
+std::vector<DWORD> ReadPngPixels(const std::string& strPath, int* pnWidth, int* pnHeight) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<DWORD> pixels;
+  if (!png_image_begin_read_from_file(&image, strPath.c_str())) return pixels;
+  image.format = PNG_FORMAT_BGRA;
+  pixels.resize(static_cast<size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
+  for (DWORD& pixel : pixels) pixel &= 0x00FFFFFFu;
+  *pnWidth = static_cast<int>(image.width);
+  *pnHeight = static_cast<int>(image.height);
+  return pixels;
+}
+
 bool HaveTool(const char* pszTool) { return !RunCommand(std::string("command -v ") + pszTool + " 2>/dev/null").empty(); }
 
 class X11Test : public ::testing::Test {
@@ -157,9 +178,13 @@ class X11Test : public ::testing::Test {
     m_navi = std::make_unique<CChild>(args, m_env, m_folder.Path("navi.log"), true);
     ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("navi.log")).find("ready") != std::string::npos; }));
   }
-  void StartSimulator() {
-    m_sim = std::make_unique<CChild>(std::vector<std::string>{VORN_MODULESIM, "run", VORN_DEMO_SCENARIO}, m_env,
-                                     m_folder.Path("sim.log"));
+  // ModuleSim on a pty of its own, playing a scenario written here.
+  void StartSimulator(const std::string& strScenario, const std::vector<std::string>& options = {}) {
+    m_folder.Write("test.scn", strScenario);
+    std::vector<std::string> args{VORN_MODULESIM, "run"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(m_folder.Path("test.scn"));
+    m_sim = std::make_unique<CChild>(args, m_env, m_folder.Path("sim.log"));
     std::string strPort;
     ASSERT_TRUE(WaitFor([&] {
       std::vector<std::string> lines = Lines(ReadFile(m_folder.Path("sim.log")));
@@ -170,8 +195,9 @@ class X11Test : public ::testing::Test {
       if (strVar.compare(0, 5, "COM3=") == 0) strVar = "COM3=" + strPort;
     }
   }
-  std::unique_ptr<CChild> StartGui(const std::string& strLog) {
-    return std::make_unique<CChild>(std::vector<std::string>{VORN_GUI}, m_env, m_folder.Path(strLog));
+  std::unique_ptr<CChild> StartGui(const std::string& strLog, bool bStderrToo = false) {
+    return std::make_unique<CChild>(std::vector<std::string>{VORN_GUI}, m_env, m_folder.Path(strLog), false,
+                                    bStderrToo);
   }
   void Post(const std::string& strArgs) { X(std::string(VORN_NAVISTUB) + " post " + strArgs); }
 
@@ -221,7 +247,8 @@ class X11Test : public ::testing::Test {
 
 TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
   StartNavi();
-  StartSimulator();
+  // The module identifies itself and then says nothing.
+  StartSimulator("600000\n");
   m_gui = StartGui("gui.log");
   ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); })) << "no window titled VORN";
   ASSERT_TRUE(WaitFor([&] { return NaviLines().size() >= 4; }));
@@ -274,6 +301,58 @@ TEST_F(X11Test, NavigationStandInPrintsAPostedCopyDataMessage) {
   EXPECT_EQ(NaviLines("Pamu"), std::vector<std::string>({"74 0 0", "74 5 1234"}));
   EXPECT_EQ(NaviLines("TavProcMgr"), std::vector<std::string>({"1441 1 0"}));
   EXPECT_TRUE(m_navi->Running());
+}
+
+// The window follows the module: a source change brings up the audio bar
+// and posts 139 twice, a climate change with AUTO off brings up the climate
+// bar, and an identification with an older version than the firmware file
+// beside the program puts the update question on the full screen.
+TEST_F(X11Test, FollowsTheModuleAndAsksForTheUpdate) {
+  m_folder.Write("VornGUI.cfg", "3\r\n0\r\n");
+  m_folder.Write("VORNDNLD.cfg", "");
+  m_folder.Write("HN07-SRD-A-V13.bin", "firmware");
+  for (std::string& strVar : m_env) {
+    if (strVar == "VORN_TRACE=0") strVar = "VORN_TRACE=1";
+  }
+  StartNavi();
+  // Played at once; the pty keeps it until the program opens the port.
+  StartSimulator("0 identity version=1.2\n0 mode source=0x01\n0 climate auto=0 fan=5\n600000\n", {"--passive"});
+  m_gui = StartGui("gui.log", true);
+  ASSERT_TRUE(WaitFor([&] { return NaviLines("TavProcMgr").size() >= 6; })) << ReadFile(m_folder.Path("navi.log"));
+  std::vector<std::string> manager = NaviLines("TavProcMgr");
+  EXPECT_EQ(std::vector<std::string>(manager.begin(), manager.begin() + 6),
+            std::vector<std::string>({"1441 0 0", "1437 1 -1", "1438 0 -1", "1437 0 1", "1440 139 0", "1440 139 0"}));
+  EXPECT_TRUE(GeometryBecomes("0 432 800 48 IsViewable")) << Geometry();
+  // From the audio bar to the climate bar nothing is posted; the switch
+  // writes its trace line.
+  EXPECT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("gui.log")).find("----2----") != std::string::npos; }));
+
+  Post("1439 11 1");
+  EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+  HBITMAP hQuestion = LoadBmpFile(Utf8ToWide(VORN_TEST_ART_DIR "/284.bmp"));
+  GdiSurface question{};
+  ASSERT_TRUE(GetBitmapSurface(hQuestion, &question));
+  const CRect rcFrame(CPoint(78, 91), CSize(644, 315));
+  auto frameShowsTheQuestion = [&] {
+    std::string strShot = m_folder.Path("shot.png");
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
+    if (nWidth != 800 || nHeight != 480 || question.nWidth != rcFrame.Width()) return false;
+    for (int y = 0; y < rcFrame.Height(); ++y) {
+      for (int x = 0; x < rcFrame.Width(); ++x) {
+        DWORD dwArt = question.pPixels[y * question.nStride + x] & 0x00FFFFFFu;
+        if (screen[(rcFrame.top + y) * nWidth + rcFrame.left + x] != dwArt) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(WaitFor(frameShowsTheQuestion, 5));
+  DeleteObject(hQuestion);
+
+  Post("1775 0 0");
+  EXPECT_EQ(m_gui->WaitExit(10), 0);
 }
 
 }  // namespace
