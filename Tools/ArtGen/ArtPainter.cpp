@@ -49,7 +49,8 @@ void Button(CArtCanvas& c, int x, int y, int w, int h, const CString& label, boo
 }
 
 // The 559 x 159 panels all land inside the display window, so their corners
-// show its colour.
+// show its colour. The source title above the panel and the page caption
+// below it name the setup and Bluetooth pages, so those carry no title.
 void Panel(CArtCanvas& c, const CString& title) {
   c.Fill(0, 0, c.Width(), c.Height(), kDisplay);
   c.RoundRect(0, 0, c.Width(), c.Height(), 10, kPanel);
@@ -245,8 +246,8 @@ void ToneRows(CArtCanvas& c, int x, int y, int r, bool bLit) {
   for (int i = 0; i <= 20; ++i) c.Line(x + 186.5 + 13 * i, y + 8 + (i == 10 ? -2 : 0), x + 186.5 + 13 * i, y + 18, 1, track);
 }
 
-void OptionPanel(CArtCanvas& c, const CString& title, const CString& a, const CString& b, bool bLitA, bool bLitB) {
-  Panel(c, title);
+void OptionPanel(CArtCanvas& c, const CString& a, const CString& b, bool bLitA, bool bLitB) {
+  Panel(c, L"");
   Button(c, 147, 65, 125, 35, a, bLitA, 17);
   Button(c, 287, 65, 125, 35, b, bLitB, 17);
   for (int x : {159, 299}) c.Circle(x + 6.5, 82, 6, 0x0A1322);
@@ -258,7 +259,7 @@ void OptionTile(CArtCanvas& c, int y, const CString& label) {
 }
 
 void ClockPanel(CArtCanvas& c, bool bLit) {
-  Panel(c, L"CLOCK");
+  Panel(c, L"");
   Button(c, 74, 46, 124, 33, L"CLOCK SET", bLit, 14);
   Button(c, 74, 87, 124, 33, L"TIME FORMAT", bLit, 14);
   Button(c, 354, 86, 96, 33, L"RETURN", bLit, 14);
@@ -271,6 +272,13 @@ void ClockPanel(CArtCanvas& c, bool bLit) {
   c.Text(L"24", 301, 86, 38, 33, 16, bLit ? kInk : kWhite);
   c.Circle(219 + 6.5, 102, 5.5, 0x0A1322);
   c.Circle(288 + 6.5, 102, 5.5, 0x0A1322);
+}
+
+// FADER and BALANCE carry their value text at the right, so the label
+// keeps to the left.
+void PositionButton(CArtCanvas& c, int x, int y, const CString& label, bool bLit) {
+  Button(c, x, y, 189, 35, L"", bLit);
+  c.Text(label, x + 14, y, 110, 35, 15, bLit ? kInk : kWhite, 0);
 }
 
 const char* kBtMenu[] = {"REGISTER\nPHONE", "CONNECT\nPHONE", "PRIORITY", "DELETE\nPHONE", "BT OFF", "RETURN"};
@@ -389,7 +397,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
     case 152:
     case 153: {
       if (sheet.nId == 152) {
-        Panel(c, L"SETUP");
+        Panel(c, L"");
         for (int i = 0; i < 8; ++i) Button(c, kMenuX[i % 4], kMenuY[i / 4], 116, 35, Str(kSetupItems[i]), false);
       } else {
         c = Tiles(w, h, 8, [&](CArtCanvas& k, int i, int y) { Button(k, 0, y, w, h, Str(kSetupItems[i]), true); }, kPanel);
@@ -403,7 +411,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       c.RoundFrame(0, 0, w, sheet.nHeight, 10, 2, 0x4A86C8);
       break;
     case 154:
-      Panel(c, L"TONE");
+      Panel(c, L"");
       for (int r = 0; r < 3; ++r) ToneRows(c, 41, 43 + 27 * r, r, false);
       break;
     case 155: c = Tiles(w, h, 3, [&](CArtCanvas& k, int i, int y) { ToneRows(k, 0, y, i, true); }, kPanel); break;
@@ -413,16 +421,16 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       c.RoundFrame(0.5, 0.5, 8, 17, 3, 1, 0x1A7FB0);
       break;
     case 233:
-      Panel(c, L"POSITION");
-      Button(c, 60, 45, 189, 35, L"FADER", false);
-      Button(c, 60, 86, 189, 35, L"BALANCE", false);
+      Panel(c, L"");
+      PositionButton(c, 60, 45, L"FADER", false);
+      PositionButton(c, 60, 86, L"BALANCE", false);
       c.Fill(324, 38, 173, 93, 0x0A1322);
       c.RoundFrame(322, 36, 177, 97, 4, 2, kEdge);
       c.Text(L"F", 324, 38, 173, 14, 11, kUnlit);
       c.Text(L"R", 324, 117, 173, 14, 11, kUnlit);
       break;
     case 234:
-      c = Tiles(w, h, 2, [&](CArtCanvas& k, int i, int y) { Button(k, 0, y, w, h, i ? L"BALANCE" : L"FADER", true); }, kPanel);
+      c = Tiles(w, h, 2, [&](CArtCanvas& k, int i, int y) { PositionButton(k, 0, y, i ? L"BALANCE" : L"FADER", true); }, kPanel);
       break;
     case 235:
       c = CArtCanvas(w, sheet.nHeight, kPanel);
@@ -433,9 +441,9 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       c = CArtCanvas(w, sheet.nHeight, 0x0A1322);
       c.Circle(6.5, 6, 4.5, kCyan);
       break;
-    case 199: OptionPanel(c, L"AVC", L"ON", L"OFF", false, false); break;
-    case 201: OptionPanel(c, L"TEMP UNIT", L"\x00B0" L"C", L"\x00B0" L"F", false, false); break;
-    case 202: OptionPanel(c, L"SCROLL", L"ON", L"OFF", false, false); break;
+    case 199: OptionPanel(c, L"ON", L"OFF", false, false); break;
+    case 201: OptionPanel(c, L"\x00B0" L"C", L"\x00B0" L"F", false, false); break;
+    case 202: OptionPanel(c, L"ON", L"OFF", false, false); break;
     case 236:
     case 241: c = Tiles(w, h, 2, [&](CArtCanvas& k, int i, int y) { OptionTile(k, y, i ? L"OFF" : L"ON"); }, kPanel); break;
     case 240:
@@ -444,7 +452,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
     case 200: ClockPanel(c, false); break;
     case 206: ClockPanel(c, true); break;
     case 191:
-      Panel(c, L"BLUETOOTH");
+      Panel(c, L"");
       for (int i = 0; i < 6; ++i) Button(c, 76 + 140 * (i % 3), i < 3 ? 41 : 86, 128, 38, Str(kBtMenu[i]), false, 14);
       break;
     case 211: {
@@ -453,7 +461,7 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
       break;
     }
     case 242:
-      Panel(c, L"BLUETOOTH");
+      Panel(c, L"");
       c.Text(L"Connect Bluetooth?", 0, 40, w, 34, 20, kWhite);
       Button(c, 147, 85, 125, 35, L"BT ON", false, 16);
       Button(c, 287, 85, 125, 35, L"RETURN", false, 16);
@@ -465,9 +473,16 @@ CArtCanvas PaintSheet(const ArtSheet& sheet) {
     case 213: PhoneList(c, true); break;
     case 245: {
       const char* t[] = {"BT ON", "REGISTER PHONE", "CONNECT PHONE", "PRIORITY", "DELETE PHONE", "BT OFF"};
+      // Each caption lies over the list's own, so it starts from the list
+      // art under that place.
+      CArtCanvas list(559, 159, kTop);
+      PhoneList(list, false);
       c = Tiles(w, h, 6, [&](CArtCanvas& k, int i, int y) {
-        k.RoundRect(0, y, w, h, 5, 0x1A2C48);
-        k.Text(Str(t[i]), 0, y, w, h, 12, kCyan);
+        CArtCanvas tile(w, h, kPanel);
+        tile.Paste(list, -223, -5);
+        tile.RoundRect(0, 0, w, h, 5, 0x1A2C48);
+        tile.Text(Str(t[i]), 0, 0, w, h, 12, kCyan);
+        k.Paste(tile, 0, y);
       }, kPanel);
       break;
     }
