@@ -90,3 +90,39 @@ const CRect g_rcBarSetTempDigits[4] = {At(160, 12, 14, 20), At(155, 12, 5, 20), 
 const CRect g_rcBarFanGauge = At(492, 6, 103, 34);
 const CRect g_rcBarAirflowIcon = At(233, 0, 70, 48);
 const CRect g_rcBarAutoAc = At(343, 5, 110, 36);
+
+const CRect g_rcSetupPanel = At(121, 177, 559, 159);
+const CRect g_rcSetupMenuButtons[8] = {At(153, 222, 116, 35), At(279, 222, 116, 35), At(405, 222, 116, 35),
+                                       At(531, 222, 116, 35), At(153, 263, 116, 35), At(279, 263, 116, 35),
+                                       At(405, 263, 116, 35), At(531, 263, 116, 35)};
+const CRect g_rcToneRows[3] = {At(162, 220, 478, 26), At(162, 247, 478, 26), At(162, 274, 478, 26)};
+const CRect g_rcToneKnobs[3] = {At(344, 223, 9, 18), At(344, 250, 9, 18), At(344, 277, 9, 18)};
+const CRect g_rcToneValues[3] = {At(279, 224, 35, 19), At(279, 250, 35, 19), At(279, 277, 35, 19)};
+const CRect g_rcPositionRows[2] = {At(181, 222, 189, 35), At(181, 263, 189, 35)};
+const CRect g_rcPositionValues[2] = {At(310, 232, 36, 17), At(310, 272, 36, 17)};
+const CRect g_rcPositionGrid = At(445, 215, 173, 93);
+const CRect g_rcAvcOptions[2] = {At(268, 242, 125, 35), At(408, 242, 125, 35)};
+const CRect g_rcAvcDots[2] = {At(280, 253, 13, 12), At(420, 253, 13, 12)};
+const CRect g_rcClockRows[3] = {At(195, 223, 124, 33), At(195, 264, 124, 33), At(475, 263, 96, 33)};
+const CRect g_rcClockRowSources[3] = {At(74, 46, 124, 33), At(74, 87, 124, 33), At(354, 86, 96, 33)};
+const CRect g_rcClockSetBoxes[2] = {At(329, 223, 65, 33), At(399, 223, 65, 33)};
+const CRect g_rcClockSetBoxSources[2] = {At(208, 46, 65, 33), At(278, 46, 65, 33)};
+const CRect g_rcClockDigits[2] = {At(348, 229, 26, 18), At(418, 229, 26, 18)};
+const CRect g_rcClockAmPm = At(475, 231, 33, 18);
+const CRect g_rcClockFormatBoxes[2] = {At(329, 263, 65, 33), At(399, 263, 65, 33)};
+const CRect g_rcClockFormatBoxSources[2] = {At(208, 86, 65, 33), At(278, 86, 65, 33)};
+const CRect g_rcClockFormatDots[2] = {At(340, 273, 13, 12), At(409, 273, 13, 12)};
+const CRect g_rcTempUnitOptions[2] = {At(268, 242, 125, 35), At(408, 242, 125, 35)};
+const CRect g_rcTempUnitDots[2] = {At(280, 253, 13, 12), At(420, 253, 13, 12)};
+const CRect g_rcScrollOptions[2] = {At(268, 242, 125, 35), At(408, 242, 125, 35)};
+const CRect g_rcScrollDots[2] = {At(280, 253, 13, 12), At(420, 253, 13, 12)};
+
+const CRect g_rcBtQuestionButtons[2] = {At(268, 262, 125, 35), At(408, 262, 125, 35)};
+const CRect g_rcBtMenuButtons[6] = {At(197, 218, 128, 38), At(337, 218, 128, 38), At(477, 218, 128, 38),
+                                    At(477, 263, 128, 38), At(337, 263, 128, 38), At(197, 263, 128, 38)};
+const CRect g_rcBtListSlots[6] = {At(230, 221, 176, 27), At(230, 249, 176, 27), At(230, 277, 176, 27),
+                                  At(440, 221, 176, 27), At(440, 249, 176, 27), At(537, 306, 79, 28)};
+const CRect g_rcBtListSlotSources[6] = {At(109, 43, 176, 27), At(109, 71, 176, 27), At(109, 99, 176, 27),
+                                        At(319, 43, 176, 27), At(319, 71, 176, 27), At(416, 129, 79, 28)};
+const CRect g_rcBtListCaption = At(344, 182, 110, 26);
+const CRect g_rcBtPairingCode = At(478, 272, 64, 21);

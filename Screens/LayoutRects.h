@@ -91,3 +91,36 @@ extern const CRect g_rcBarSetTempDigits[4];
 extern const CRect g_rcBarFanGauge;
 extern const CRect g_rcBarAirflowIcon;
 extern const CRect g_rcBarAutoAc;
+
+// Setup pages, in the central panel of the full screen.
+extern const CRect g_rcSetupPanel;
+extern const CRect g_rcSetupMenuButtons[8];    // items 1-8
+extern const CRect g_rcToneRows[3];            // BASS, MIDDLE, TREBLE
+extern const CRect g_rcToneKnobs[3];           // the knob of value -10 on each row
+extern const CRect g_rcToneValues[3];
+extern const CRect g_rcPositionRows[2];        // FADER, BALANCE
+extern const CRect g_rcPositionValues[2];
+extern const CRect g_rcPositionGrid;
+extern const CRect g_rcAvcOptions[2];          // ON, OFF
+extern const CRect g_rcAvcDots[2];
+extern const CRect g_rcClockRows[3];           // CLOCK SET, TIME FORMAT, RETURN
+extern const CRect g_rcClockRowSources[3];     // their places in the highlight art
+extern const CRect g_rcClockSetBoxes[2];       // hour, minute
+extern const CRect g_rcClockSetBoxSources[2];
+extern const CRect g_rcClockDigits[2];         // hour text, minute text
+extern const CRect g_rcClockAmPm;
+extern const CRect g_rcClockFormatBoxes[2];    // 12, 24
+extern const CRect g_rcClockFormatBoxSources[2];
+extern const CRect g_rcClockFormatDots[2];
+extern const CRect g_rcTempUnitOptions[2];     // Celsius, Fahrenheit
+extern const CRect g_rcTempUnitDots[2];
+extern const CRect g_rcScrollOptions[2];       // ON, OFF
+extern const CRect g_rcScrollDots[2];
+
+// Bluetooth and phone pages, in the setup panel.
+extern const CRect g_rcBtQuestionButtons[2];   // Bluetooth on, RETURN
+extern const CRect g_rcBtMenuButtons[6];       // in focus order 0x10-0x60
+extern const CRect g_rcBtListSlots[6];         // name slots 1-5, RETURN
+extern const CRect g_rcBtListSlotSources[6];   // their places in the highlight art
+extern const CRect g_rcBtListCaption;
+extern const CRect g_rcBtPairingCode;

@@ -47,7 +47,8 @@ COrvanelDrawMainV2::COrvanelDrawMainV2()
       m_pSystemEventData(nullptr),
       m_nLayout(LAYOUT_FULL),
       m_bShowUpdateNotice(FALSE),
-      m_bShowUpdateQuestion(FALSE) {}
+      m_bShowUpdateQuestion(FALSE),
+      m_strPairingCode(kDefaultPairingCode) {}
 
 COrvanelDrawMainV2::~COrvanelDrawMainV2() {
   // The memory pictures go first; the bitmaps follow as members, in the

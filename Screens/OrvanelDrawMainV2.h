@@ -45,6 +45,9 @@ class COrvanelDrawMainV2 {
   void SetBarContentOff();
   void ShowUpdateNotice(BOOL bShow);
   void ShowUpdateQuestion(BOOL bShow);
+  // The pairing code shown on the phone registration page.
+  static const TCHAR kDefaultPairingCode[];
+  void SetPairingCode(const CString& strCode);
 
   // Full-layout invalidations.
   void InvalidateDiscSlots();
@@ -176,6 +179,30 @@ class COrvanelDrawMainV2 {
   void DrawSetupBluetooth(CDoubleBufferDC& frame);
   void DrawPhoneStatus(CDoubleBufferDC& frame);
   void DrawPhoneRegistration(CDoubleBufferDC& frame);
+  // Audio bar (OrvanelDrawMainV2.Audio.Small.cpp), setup and Bluetooth helpers.
+  void DrawBarAudioOff(CDoubleBufferDC& frame);
+  void DrawBarPopup(CDoubleBufferDC& frame);
+  void DrawBarSourcePlate(CDoubleBufferDC& frame);
+  void DrawBarBluetoothIcon(CDoubleBufferDC& frame);
+  void DrawBarPhoneIcon(CDoubleBufferDC& frame);
+  void DrawBarSourceElement(CDoubleBufferDC& frame);
+  void DrawBarVolume(CDoubleBufferDC& frame);
+  void DrawBarMute(CDoubleBufferDC& frame);
+  void DrawBarMicMute(CDoubleBufferDC& frame);
+  void DrawBarMp3Play(CDoubleBufferDC& frame);
+  void DrawBarAuxConnected(CDoubleBufferDC& frame);
+  void DrawBarRadioAM(CDoubleBufferDC& frame);
+  void DrawBarRadioFM(CDoubleBufferDC& frame);
+  void DrawBarFrequencyDigits(CDoubleBufferDC& frame, const CRect* prcCells, int nCells, int nPointCell);
+  void DrawBarPreset(CDoubleBufferDC& frame);
+  void DrawBarCdTrack(CDoubleBufferDC& frame);
+  void DrawBarPlayTime(CDoubleBufferDC& frame, const CString& strTime);
+  void DrawBarMediaFile(CDoubleBufferDC& frame);
+  void DrawBarMediaText(CDoubleBufferDC& frame);
+  void DrawBarPhoneText(CDoubleBufferDC& frame);
+  void DrawSetupOptionPage(CDoubleBufferDC& frame, CBitmap& page, CBitmap& optionTiles, int nState,
+                           const CRect* prcOptions, const CRect* prcDots);
+  static void DrawLine(CDoubleBufferDC& frame, int nPenStyle, CPoint ptFrom, CPoint ptTo, int nWidth);
   // Marks each rectangle for the next paint without erasing; an array's
   // count comes from its declaration.
   template <size_t N>
@@ -200,6 +227,7 @@ class COrvanelDrawMainV2 {
   int m_nLayout;
   BOOL m_bShowUpdateNotice;
   BOOL m_bShowUpdateQuestion;
+  CString m_strPairingCode;
 
   CBitmap m_bmpBackground;
   CBitmap m_bmpAutoReturn;

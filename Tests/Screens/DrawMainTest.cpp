@@ -230,12 +230,13 @@ TEST_F(DrawMainTest, EachLayoutStartsFromItsOwnBackgroundPicture) {
     int cy;
     std::vector<CRect> painted;  // what the initial records paint over the background
   };
-  // With the initial records the full screen shows the audio-off page and the voltage.
+  // With the initial records the full screen shows the audio-off page and
+  // the voltage, the audio bar "AUDIO OFF".
   const std::vector<CRect> audioOff = {g_rcAudioOffArea, g_rcAutoReturnButton, g_rcVoltDigits[1], g_rcVoltDigits[2],
                                        g_rcVoltDigits[3]};
   for (const BackgroundCase& c : {BackgroundCase{LAYOUT_FULL, 218, 480, audioOff},
                                   BackgroundCase{LAYOUT_CLIMATE_BAR, 269, 48, {}},
-                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48, {}}}) {
+                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48, {g_rcBarText}}}) {
     SCOPED_TRACE(c.nId);
     CBitmap picture;
     ASSERT_TRUE(picture.LoadBitmap(c.nId));

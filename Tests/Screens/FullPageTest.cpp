@@ -94,7 +94,7 @@ TEST_F(FullPageTest, PageChoiceFollowsSourceStatusMuteAndContent) {
          s.nContentMode = CONTENT_SETUP;
          s.audio.m_nSource = 0x80;
        },
-       Join({Commons({"blt 149"}), kVoltage})},
+       Join({Commons({"blt 149"}), {"blt 152"}, kVoltage})},
       {"setup content with a status code: the popup",
        [](PageState& s) {
          s.nContentMode = CONTENT_SETUP;
