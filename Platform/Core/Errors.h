@@ -18,6 +18,7 @@
 #define WAIT_TIMEOUT 258u
 #define STILL_ACTIVE 259u
 #define ERROR_ALREADY_INITIALIZED 1247u
+#define ERROR_TIMEOUT 1460u
 #define E_INVALIDARG (static_cast<LONG>(0x80070057u))
 
 DWORD GetLastError();

@@ -7,16 +7,24 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
 
+#include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/Serial/Comm.h"
 
 namespace {
+
+// What a write may take beyond the line time of its bytes.
+const ULONGLONG kWriteGraceUs = 1000000;
+// The longest real wait for room in one piece, so that a faster, frozen or
+// advanced kernel clock is followed.
+const int kWriteSliceMs = 50;
 
 struct SpeedEntry {
   DWORD dwBaud;
@@ -48,6 +56,19 @@ DWORD BaudFromSpeed(speed_t speed) {
 BOOL FailWithErrno() {
   SetLastError(Win32ErrorFromErrno(errno));
   return FALSE;
+}
+
+BYTE DataBitsOf(const struct termios& tio) {
+  switch (tio.c_cflag & CSIZE) {
+    case CS5:
+      return 5;
+    case CS6:
+      return 6;
+    case CS7:
+      return 7;
+    default:
+      return 8;
+  }
 }
 
 class CSerialPortObject : public CKernelObject {
@@ -86,22 +107,31 @@ class CSerialPortObject : public CKernelObject {
     return ReadBounded(pbyBuffer, dwCount, pdwRead, llTotal == 0 ? -1 : llTotal, llInterval);
   }
 
+  // A line with flow control off drains within the line time of what it
+  // is given. One that drains no more (a pty nobody reads, an adapter whose
+  // far side stopped) fails the write once that time and a grace second
+  // have passed, so that the writer is never held; until it takes bytes
+  // again, later writes that find no room fail at once.
   BOOL Write(LPCVOID pBuffer, DWORD dwCount, LPDWORD pdwWritten) override {
     const BYTE* pbyBuffer = static_cast<const BYTE*>(pBuffer);
+    const ULONGLONG ullDeadlineUs = ClockNowMicroseconds() + LineTimeUs(dwCount) + kWriteGraceUs;
     DWORD dwDone = 0;
     while (dwDone < dwCount) {
       ssize_t nWritten = ::write(m_nFd, pbyBuffer + dwDone, dwCount - dwDone);
       if (nWritten < 0 && errno == EINTR) continue;
       if (nWritten < 0 && errno == EAGAIN) {
-        struct pollfd pfd = {m_nFd, POLLOUT, 0};
-        ::poll(&pfd, 1, 100);
-        continue;
+        if (!m_bStalled && WaitForRoom(ullDeadlineUs)) continue;
+        m_bStalled = true;
+        *pdwWritten = dwDone;
+        SetLastError(ERROR_TIMEOUT);
+        return FALSE;
       }
       if (nWritten < 0) {
         *pdwWritten = dwDone;
         return FailWithErrno();
       }
       dwDone += static_cast<DWORD>(nWritten);
+      m_bStalled = false;
     }
     *pdwWritten = dwDone;
     return TRUE;
@@ -119,20 +149,7 @@ class CSerialPortObject : public CKernelObject {
     DCB dcb = m_dcbExtra;
     dcb.DCBlength = sizeof(DCB);
     dcb.BaudRate = BaudFromSpeed(::cfgetospeed(&tio));
-    switch (tio.c_cflag & CSIZE) {
-      case CS5:
-        dcb.ByteSize = 5;
-        break;
-      case CS6:
-        dcb.ByteSize = 6;
-        break;
-      case CS7:
-        dcb.ByteSize = 7;
-        break;
-      default:
-        dcb.ByteSize = 8;
-        break;
-    }
+    dcb.ByteSize = DataBitsOf(tio);
     if ((tio.c_cflag & PARENB) == 0) {
       dcb.Parity = NOPARITY;
     } else if ((tio.c_cflag & CMSPAR) != 0) {
@@ -196,16 +213,9 @@ class CSerialPortObject : public CKernelObject {
     return m_timeouts;
   }
 
+  // Every read polls, so the time-outs need nothing of the terminal.
   BOOL SetTimeouts(const COMMTIMEOUTS& timeouts) {
     std::lock_guard<std::mutex> guard(m_lock);
-    struct termios tio;
-    if (::tcgetattr(m_nFd, &tio) != 0) return FailWithErrno();
-    bool bWaitForAll = timeouts.ReadIntervalTimeout == 0 && timeouts.ReadTotalTimeoutMultiplier == 0 &&
-                       timeouts.ReadTotalTimeoutConstant == 0;
-    // Waiting for the full count blocks in read(); everything else polls.
-    tio.c_cc[VMIN] = bWaitForAll ? 1 : 0;
-    tio.c_cc[VTIME] = 0;
-    if (::tcsetattr(m_nFd, TCSANOW, &tio) != 0) return FailWithErrno();
     m_timeouts = timeouts;
     return TRUE;
   }
@@ -248,6 +258,32 @@ class CSerialPortObject : public CKernelObject {
   }
 
  private:
+  // Start bit, data bits, parity and stop bits of each byte at the set speed.
+  ULONGLONG LineTimeUs(DWORD dwCount) {
+    struct termios tio;
+    if (::tcgetattr(m_nFd, &tio) != 0) return 0;
+    DWORD dwBaud = BaudFromSpeed(::cfgetospeed(&tio));
+    if (dwBaud == 0) return 0;
+    ULONGLONG ullBits = 1u + DataBitsOf(tio) + ((tio.c_cflag & PARENB) != 0 ? 1u : 0u) +
+                        ((tio.c_cflag & CSTOPB) != 0 ? 2u : 1u);
+    return static_cast<ULONGLONG>(dwCount) * ullBits * 1000000u / dwBaud;
+  }
+
+  // False once the deadline of the kernel clock has passed; else waits a
+  // while for the line to take bytes again.
+  bool WaitForRoom(ULONGLONG ullDeadlineUs) {
+    ULONGLONG ullNowUs = ClockNowMicroseconds();
+    if (ullNowUs >= ullDeadlineUs) return false;
+    int nWaitMs = kWriteSliceMs;
+    std::chrono::microseconds real(0);
+    if (ClockRealDuration(ullDeadlineUs - ullNowUs, &real)) {
+      nWaitMs = static_cast<int>(std::min<long long>(kWriteSliceMs, real.count() / 1000 + 1));
+    }
+    struct pollfd pfd = {m_nFd, POLLOUT, 0};
+    ::poll(&pfd, 1, nWaitMs);
+    return true;
+  }
+
   BOOL ReadOnce(BYTE* pbyBuffer, DWORD dwCount, LPDWORD pdwRead) {
     for (;;) {
       ssize_t nRead = ::read(m_nFd, pbyBuffer, dwCount);
@@ -307,6 +343,7 @@ class CSerialPortObject : public CKernelObject {
   COMMTIMEOUTS m_timeouts{};
   std::atomic<DWORD> m_dwMask{0};
   std::atomic<unsigned> m_nMaskGeneration{0};
+  std::atomic<bool> m_bStalled{false};
 };
 
 std::shared_ptr<CSerialPortObject> PortOf(HANDLE hFile) { return LookupKernelObjectAs<CSerialPortObject>(hFile); }
@@ -343,9 +380,10 @@ HANDLE OpenSerialDevice(const std::string& strDevicePath) {
   // flock holds against every other open, root's included; TIOCEXCL keeps
   // programs that do not lock away from the line.
   if (::flock(nFd, LOCK_EX | LOCK_NB) != 0) return fail(ERROR_ACCESS_DENIED);
+  // The descriptor stays non-blocking: reads and writes wait only in poll,
+  // each within its own time limit, also on devices that take no notice of
+  // VMIN and VTIME (the master side of a pty).
   ::ioctl(nFd, TIOCEXCL);
-  int nFlags = ::fcntl(nFd, F_GETFL);
-  ::fcntl(nFd, F_SETFL, nFlags & ~O_NONBLOCK);
 
   struct termios tio;
   if (::tcgetattr(nFd, &tio) != 0) return fail(Win32ErrorFromErrno(errno));

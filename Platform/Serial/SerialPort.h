@@ -7,7 +7,13 @@
 // The device is opened exclusively (TIOCEXCL and an flock; a second open
 // gives error 5), put in raw mode with XON/XOFF off in both directions so
 // that every byte value passes, and starts with the time-outs (0, 0, 0):
-// reads wait for the full count. Writes go on until every byte is written.
+// reads wait for the full count. Reads and writes wait only in poll, so that
+// no device holds them beyond their time limits. A write goes on until every
+// byte is written; on a line that drains no more (a pty nobody reads) it
+// fails with ERROR_TIMEOUT (1460), the count written so far kept, once the
+// line time of its bytes at the set speed and one second more have passed on
+// the kernel clock; until the line takes bytes again, later writes that find
+// no room fail at once.
 #pragma once
 
 #include <string>

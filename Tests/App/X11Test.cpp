@@ -24,6 +24,7 @@
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Gdi/Surface.h"
 #include "PrivateXServer.h"
+#include "Tests/Platform/Serial/PtyPair.h"
 
 extern char** environ;
 
@@ -353,6 +354,32 @@ TEST_F(X11Test, FollowsTheModuleAndAsksForTheUpdate) {
 
   Post("1775 0 0");
   EXPECT_EQ(m_gui->WaitExit(10), 0);
+}
+
+// A module that keeps the line open and reads nothing: once the line is
+// full, every write of the link waits for room, and the quit must still end
+// the program soon. The master side of a pty as the port reads nothing and
+// takes no notice of the read settings.
+TEST_F(X11Test, QuitEndsTheProgramWhileTheModuleReadsNothing) {
+  CPtyPair pty(3);
+  ASSERT_TRUE(pty.IsOpen());
+  ASSERT_GT(pty.FillLine(), 0u);
+  for (const std::string& strPort : {pty.Path(), std::string("/dev/ptmx")}) {
+    std::vector<std::string> env = m_env;
+    env.push_back("VORN_CLOCK_SCALE=5000");
+    for (std::string& strVar : env) {
+      if (strVar.compare(0, 5, "COM3=") == 0) strVar = "COM3=" + strPort;
+    }
+    CChild gui(std::vector<std::string>{VORN_GUI}, env, m_folder.Path("gui.log"));
+    ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); })) << strPort;
+    // Many keep-alive periods of the fast clock, each with its writes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point posted = Clock::now();
+    Post("1775 0 0");
+    EXPECT_TRUE(WaitFor([&] { return !gui.Running(); }, 2)) << strPort;
+    EXPECT_LT(Clock::now() - posted, std::chrono::milliseconds(2100)) << strPort;
+    EXPECT_EQ(gui.WaitExit(0), 0) << strPort;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ class CPtyPair {
     if (::write(m_nPeer, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
   }
 
+  // Writes from the port side until the line takes no more, as a peer that
+  // stopped reading leaves it; returns the count written.
+  size_t FillLine() const {
+    int nFlags = ::fcntl(m_nPortSide, F_GETFL);
+    ::fcntl(m_nPortSide, F_SETFL, nFlags | O_NONBLOCK);
+    size_t nWritten = 0;
+    const unsigned char byFill = 0x55;
+    while (::write(m_nPortSide, &byFill, 1) == 1) ++nWritten;
+    ::fcntl(m_nPortSide, F_SETFL, nFlags);
+    return nWritten;
+  }
+
   // Everything the port side sent within the time-out, up to nMax bytes.
   std::vector<unsigned char> PeerRead(size_t nMax, int nTimeoutMs = 1000) const {
     std::vector<unsigned char> bytes;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Kernel.h"
 #include "Platform/Serial/Comm.h"
 #include "Platform/Serial/SerialPort.h"
@@ -180,6 +182,94 @@ TEST(SerialPortTest, QueueStatusPurgeAndEventWait) {
   EXPECT_TRUE(PurgeComm(hPort, PURGE_RXCLEAR | PURGE_TXCLEAR));
   EXPECT_TRUE(ClearCommError(hPort, &dwErrors, &stat));
   EXPECT_EQ(stat.cbInQue, 0u);
+  CloseHandle(hPort);
+}
+
+// A line that drains no more (a pty nobody reads) must not hold the writer:
+// a write gives up once its bytes' line time and one second have passed on
+// the kernel clock, and reports what the line took; until the line takes
+// bytes again, a write that finds no room gives up at once.
+TEST(SerialPortTest, WriteToALineNobodyReadsGivesUpAfterItsLineTimeAndASecond) {
+  CPtyPair pty(49);
+  HANDLE hPort = OpenPort(L"COM49:");
+  ASSERT_NE(hPort, INVALID_HANDLE_VALUE);
+  DCB dcb = {};
+  dcb.DCBlength = sizeof dcb;
+  ASSERT_TRUE(GetCommState(hPort, &dcb));
+  dcb.BaudRate = CBR_115200;
+  ASSERT_TRUE(SetCommState(hPort, &dcb));
+  SetClockScale(0.0);
+
+  // The write of dwCount bytes is still waiting once the kernel clock has
+  // passed dwStillWaitingMs and has failed at dwGivenUpMs.
+  auto expectGivesUp = [&](DWORD dwCount, DWORD dwStillWaitingMs, DWORD dwGivenUpMs) {
+    std::vector<BYTE> data(dwCount, 0x55);
+    std::atomic<bool> bDone{false};
+    BOOL bWritten = TRUE;
+    DWORD dwWritten = 0;
+    DWORD dwError = 0;
+    std::thread writer([&] {
+      bWritten = WriteFile(hPort, data.data(), dwCount, &dwWritten, nullptr);
+      dwError = GetLastError();
+      bDone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    AdvanceClock(dwStillWaitingMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(bDone, dwGivenUpMs == 0) << dwCount;
+    AdvanceClock(dwGivenUpMs - dwStillWaitingMs);
+    for (int i = 0; i < 100 && !bDone; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(bDone) << dwCount;
+    // A writer that never gave up is freed by reading the line.
+    while (!bDone) pty.PeerRead(1 << 20, 10);
+    writer.join();
+    EXPECT_FALSE(bWritten) << dwCount;
+    EXPECT_EQ(dwError, static_cast<DWORD>(ERROR_TIMEOUT)) << dwCount;
+    return dwWritten;
+  };
+  // 65536 bytes of ten bits take 5689 ms at 115200 baud.
+  const DWORD dwTaken = expectGivesUp(65536, 6500, 6800);
+  EXPECT_GT(dwTaken, 0u);
+  EXPECT_LT(dwTaken, 65536u);
+  EXPECT_EQ(expectGivesUp(5, 0, 0), 0u);
+
+  // What the line took is there for the peer; then the line writes again,
+  // and a line full once more is waited for again.
+  EXPECT_EQ(pty.PeerRead(1 << 20, 100).size(), dwTaken);
+  DWORD dwWritten = 0;
+  EXPECT_TRUE(WriteFile(hPort, "\x7E", 1, &dwWritten, nullptr));
+  EXPECT_EQ(pty.PeerRead(1, 1000), Bytes({0x7E}));
+  ASSERT_GT(pty.FillLine(), 0u);
+  EXPECT_EQ(expectGivesUp(5, 900, 1100), 0u);
+  SetClockScale(1.0);
+  CloseHandle(hPort);
+}
+
+// A read never waits beyond its time-outs, also on a device that takes no
+// notice of the terminal's read settings (the master side of a pty).
+TEST(SerialPortTest, ReadsOnAPtyMasterReturnWithinTheirTimeouts) {
+  ::setenv("COM50", "/dev/ptmx", 1);
+  // Every open of the one /dev/ptmx node shares its lock; another test may
+  // hold it for a moment.
+  HANDLE hPort = OpenPort(L"COM50:");
+  for (int i = 0; i < 100 && hPort == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    hPort = OpenPort(L"COM50:");
+  }
+  ::unsetenv("COM50");
+  ASSERT_NE(hPort, INVALID_HANDLE_VALUE);
+  BYTE abyBuffer[64];
+  DWORD dwRead = 99;
+  SetTimeouts(hPort, MAXDWORD);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(ReadFile(hPort, abyBuffer, sizeof abyBuffer, &dwRead, nullptr));
+  EXPECT_EQ(dwRead, 0u);
+  COMMTIMEOUTS timeouts = {};
+  timeouts.ReadTotalTimeoutConstant = 50;
+  ASSERT_TRUE(SetCommTimeouts(hPort, &timeouts));
+  EXPECT_TRUE(ReadFile(hPort, abyBuffer, sizeof abyBuffer, &dwRead, nullptr));
+  EXPECT_EQ(dwRead, 0u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   CloseHandle(hPort);
 }
 
