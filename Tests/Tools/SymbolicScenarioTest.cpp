@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
@@ -134,36 +137,49 @@ TEST(SymbolicScenario, LoopAndBadLinesGetTheirLineNumber) {
 
 namespace {
 
-// The shipped demo reads without error and, once the module is identified,
-// reaches every callback of the display database but the reserved one.
-TEST(DemoScenario, ReachesEveryCallback) {
-  CSymbolicScenarioParser parser;
-  std::vector<ScenarioStep> steps;
-  std::string strError;
-  ASSERT_TRUE(parser.ParseFile(DEMO_SCENARIO_PATH, &steps, &strError)) << strError;
-  ASSERT_TRUE(steps.back().bLoop);
+// Each shipped scenario reads without error, loops, and, once the module is
+// identified, reaches the callbacks of the display database it is about;
+// the demo reaches every one but the reserved one and the identification,
+// which the simulator's answer to the first hello gives.
+TEST(ShippedScenarios, ReachTheirCallbacks) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"demo.scn",
+       {"SoundSetting", "AudioMode", "DiscPlay", "TextInfo", "UsbPlay", "DiscSlot", "Tuner", "IpodPlay", "Clock",
+        "Phone", "ClimateTemp", "ClimateStatus", "ClimateClock", "ModuleStatus", "SystemEvent"}},
+      {"audio.scn",
+       {"SoundSetting", "AudioMode", "DiscPlay", "TextInfo", "UsbPlay", "DiscSlot", "Tuner", "IpodPlay", "Clock",
+        "Phone"}},
+      {"climate.scn", {"ClimateTemp", "ClimateStatus", "ClimateClock", "ModuleStatus"}},
+      {"keys.scn", {"AudioMode", "SystemEvent"}},
+      {"update.scn", {"ModuleIdentified"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.first);
+    CSymbolicScenarioParser parser;
+    std::vector<ScenarioStep> steps;
+    std::string strError;
+    ASSERT_TRUE(parser.ParseFile(std::string(SCENARIO_DIR "/") + test.first, &steps, &strError)) << strError;
+    ASSERT_TRUE(steps.back().bLoop);
 
-  CRecordingSink sink;
-  COrvanelDisplayDB db;
-  db.SetSink(&sink);
-  const ByteVector identity = ExpectedIdentityPayload();
-  db.OnMessage(MSG_MODULE_IDENTITY, identity.data(), static_cast<int>(identity.size()));
-  for (const ScenarioStep& step : steps) {
-    std::vector<ByteVector> messages;
-    if (step.bHasMessage) messages.push_back(step.message);
-    messages.insert(messages.end(), step.moreMessages.begin(), step.moreMessages.end());
-    for (const ByteVector& message : messages) {
-      db.OnMessage(static_cast<WORD>(message[0] | (message[1] << 8)), message.data() + 2,
-                   static_cast<int>(message.size()) - 2);
+    CRecordingSink sink;
+    COrvanelDisplayDB db;
+    db.SetSink(&sink);
+    const ByteVector identity = ExpectedIdentityPayload();
+    db.OnMessage(MSG_MODULE_IDENTITY, identity.data(), static_cast<int>(identity.size()));
+    sink.Clear();
+    for (const ScenarioStep& step : steps) {
+      std::vector<ByteVector> messages;
+      if (step.bHasMessage) messages.push_back(step.message);
+      messages.insert(messages.end(), step.moreMessages.begin(), step.moreMessages.end());
+      for (const ByteVector& message : messages) {
+        db.OnMessage(static_cast<WORD>(message[0] | (message[1] << 8)), message.data() + 2,
+                     static_cast<int>(message.size()) - 2);
+      }
     }
-  }
-  EXPECT_TRUE(db.IsIdentified());
-  const std::vector<std::string> calls = sink.Calls();
-  const std::set<std::string> seen(calls.begin(), calls.end());
-  for (const char* pszCall : {"ModuleIdentified", "SoundSetting", "AudioMode", "DiscPlay", "TextInfo", "UsbPlay",
-                              "DiscSlot", "Tuner", "IpodPlay", "Clock", "Phone", "ClimateTemp", "ClimateStatus",
-                              "ClimateClock", "ModuleStatus", "SystemEvent"}) {
-    EXPECT_EQ(seen.count(pszCall), 1u) << pszCall;
+    EXPECT_TRUE(db.IsIdentified());
+    const std::vector<std::string> calls = sink.Calls();
+    const std::set<std::string> seen(calls.begin(), calls.end());
+    for (const std::string& strCall : test.second) EXPECT_EQ(seen.count(strCall), 1u) << strCall;
   }
 }
 
