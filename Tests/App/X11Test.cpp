@@ -382,4 +382,49 @@ TEST_F(X11Test, QuitEndsTheProgramWhileTheModuleReadsNothing) {
   }
 }
 
+// A volume change from the module, then the audio bar on request: the bar
+// shows the volume element over its background in the bar text field.
+TEST_F(X11Test, AudioBarShowsTheVolumeTheModuleReported) {
+  m_folder.Write("VornGUI.cfg", "3\r\n0\r\n");
+  StartNavi();
+  StartSimulator("0 identity\n0 mode source=0x80 overlay=volume\n0 sound volume=23\n600000\n", {"--passive"});
+  m_gui = StartGui("gui.log");
+  ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); })) << "no window titled VORN";
+  Post("1439 11 2");
+  EXPECT_TRUE(GeometryBecomes("0 432 800 48 IsViewable")) << Geometry();
+
+  HBITMAP hBackground = LoadBmpFile(Utf8ToWide(VORN_TEST_ART_DIR "/246.bmp"));
+  HBITMAP hLabel = LoadBmpFile(Utf8ToWide(VORN_TEST_ART_DIR "/253.bmp"));
+  GdiSurface background{};
+  GdiSurface label{};
+  ASSERT_TRUE(GetBitmapSurface(hBackground, &background));
+  ASSERT_TRUE(GetBitmapSurface(hLabel, &label));
+  const CPoint ptBar(0, 432);
+  const CRect rcText(CPoint(167, 14), CSize(543, 20));
+  const CRect rcLabel(CPoint(167, 14), CSize(83, 19));
+  auto barShowsTheVolume = [&] {
+    const std::string strShot = m_folder.Path("shot.png");
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int nWidth = 0;
+    int nHeight = 0;
+    const std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
+    if (nWidth != 800 || nHeight != 480) return false;
+    auto at = [&](int x, int y) { return screen[(ptBar.y + y) * nWidth + ptBar.x + x]; };
+    bool bDiffers = false;
+    for (int y = rcText.top; y < rcText.bottom; ++y)
+      for (int x = rcText.left; x < rcText.right; ++x)
+        bDiffers |= at(x, y) != (background.pPixels[y * background.nStride + x] & 0x00FFFFFFu);
+    for (int y = 0; y < rcLabel.Height(); ++y)
+      for (int x = 0; x < rcLabel.Width(); ++x)
+        if (at(rcLabel.left + x, rcLabel.top + y) != (label.pPixels[y * label.nStride + x] & 0x00FFFFFFu)) return false;
+    return bDiffers;
+  };
+  EXPECT_TRUE(WaitFor(barShowsTheVolume, 5));
+  DeleteObject(hLabel);
+  DeleteObject(hBackground);
+
+  Post("1775 0 0");
+  EXPECT_EQ(m_gui->WaitExit(10), 0);
+}
+
 }  // namespace
