@@ -9,8 +9,9 @@ add_library(VornGUIApp STATIC
   VornGUIDlg.cpp
   VornGUIDlg.AHUDataProc.cpp
   VornGUIDlg.AudioDataProc.cpp
+  SysCtrlDlgV2.cpp
 )
-target_link_libraries(VornGUIApp PUBLIC Screens Orvanel CommonFiles Platform)
+target_link_libraries(VornGUIApp PUBLIC Screens FWDownload Orvanel CommonFiles Platform)
 
 add_executable(VornGUI VornGUIMain.cpp)
 target_link_libraries(VornGUI PRIVATE VornGUIApp)

@@ -12,12 +12,19 @@
 #include "Platform/Window/Mfc/WinApp.h"
 #include "Platform/Window/Mfc/WindowDC.h"
 #include "ProgramFiles.h"
+#include "SysCtrlDlgV2.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUI.h"
 
 namespace {
 
 const int kGuiThreadPriority = 250;
+// The setup button at the top right of the full screen: held for 3 seconds
+// with no source playing, it opens the update dialog.
+const CRect kSetupButton(CPoint(626, 0), CSize(110, 55));
+const UINT kLongPressMs = 3000;
+// The delay button cycles through the indexes 0 to 3.
+const int kDelayIndexCount = 4;
 const DWORD kRemovableMask = 0x80000000u;
 // The update marker: beside the program it makes an update possible, in the
 // root of the first removable volume it marks a staged one.
@@ -115,6 +122,8 @@ BEGIN_MESSAGE_MAP(CVornGUIDlg, CDialog)
   ON_MESSAGE(WM_VORN_ACTIVATE, OnActivateInstance)
   ON_MESSAGE(WM_NAVMGR_REQUEST, OnNaviRequest)
   ON_MESSAGE(WM_VORN_SINK_CALLS, OnSinkCalls)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CVornGUIDlg::CVornGUIDlg(CWnd* pParent)
@@ -130,7 +139,9 @@ CVornGUIDlg::CVornGUIDlg(CWnd* pParent)
       m_nLastMediaSource(0),
       m_bPinned(FALSE),
       m_bUpdateAsked(FALSE),
-      m_hIcon(nullptr) {
+      m_hIcon(nullptr),
+      m_pSysCtrlDlg(nullptr),
+      m_bQuitPending(FALSE) {
   RegisterDialogTemplate(IDD_VORNGUI_DIALOG, kMainTemplate);
   if (CWinApp* pApp = AfxGetApp()) m_hIcon = pApp->LoadIcon(IDR_MAINFRAME);
 }
@@ -223,6 +234,9 @@ void CVornGUIDlg::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
     case TIMER_AUTO_RETURN:
       if (!m_bLongPress) ShowNavigation();
+      break;
+    case TIMER_LONG_PRESS:
+      OpenSysCtrlDialog();
       break;
     case TIMER_CLOCK:
       m_drawMain.UpdateClock(CTime::GetCurrentTime());
@@ -350,6 +364,13 @@ BOOL CVornGUIDlg::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) return FALSE;
   if (pMsg->message == WM_CLOSE) return TRUE;
   if (pMsg->message == WM_GUI_QUIT) {
+    if (m_pSysCtrlDlg != nullptr) {
+      // The update dialog closes first; a download it runs is never cut
+      // short, so the quit waits for its end.
+      m_bQuitPending = TRUE;
+      if (!m_pSysCtrlDlg->IsDownloading()) m_pSysCtrlDlg->EndDialog(IDCANCEL);
+      return TRUE;
+    }
     DestroyWindow();
     return TRUE;
   }
@@ -455,5 +476,69 @@ void CVornGUIDlg::InvalidatePopup() {
   UpdateWindow();
 }
 
-// The update dialog fills this in.
-void CVornGUIDlg::OpenSysCtrlDialog() {}
+void CVornGUIDlg::OpenSysCtrlDialog() {
+  const BOOL bAutoReturnRan = m_nTimerAutoReturn != 0;
+  StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
+  StopTimer(m_nTimerLongPress, TIMER_LONG_PRESS);
+  CSysCtrlDlgV2 dialog(this, nullptr);
+  m_pSysCtrlDlg = &dialog;
+  dialog.DoModal();
+  m_pSysCtrlDlg = nullptr;
+  m_bLongPress = FALSE;
+  if (bAutoReturnRan) RestartAutoReturnTimer(m_nAutoReturnIndex);
+  if (m_bQuitPending) PostMessage(WM_GUI_QUIT);
+}
+
+void CVornGUIDlg::OnLButtonDown(UINT, CPoint point) {
+  // The update dialog is modal: the main window takes no touch meanwhile.
+  if (m_pSysCtrlDlg != nullptr) return;
+  if (m_nDisplayMode == LAYOUT_CLIMATE_BAR || m_nDisplayMode == LAYOUT_AUDIO_BAR) {
+    if (g_rcBarHideButton.PtInRect(point)) {
+      ShowNavigation();
+    } else {
+      ShowFullScreen(TRUE);
+      InvalidateRect(&g_rcScreen, FALSE);
+    }
+    return;
+  }
+  if (m_nDisplayMode != LAYOUT_FULL) return;
+  if (g_rcNoticeButton.PtInRect(point) && m_drawMain.IsUpdateNoticeShown()) {
+    OpenUpdateFromNotice();
+  } else if (g_rcQuestionNo.PtInRect(point) && m_drawMain.IsUpdateQuestionShown()) {
+    DeclineFirmwareUpdate();
+  } else if (g_rcQuestionYes.PtInRect(point) && m_drawMain.IsUpdateQuestionShown()) {
+    StageFirmwareUpdate();
+  } else if (g_guiAudioData.m_nSource == 0x00 && kSetupButton.PtInRect(point) && m_nTimerLongPress == 0) {
+    m_bLongPress = TRUE;
+    m_nTimerLongPress = static_cast<UINT>(SetTimer(TIMER_LONG_PRESS, kLongPressMs));
+  } else if (m_bUpdatePending) {
+    // While an update is pending only the popups and the setup button act.
+  } else if (g_rcAutoReturnButton.PtInRect(point)) {
+    OnDelayButton();
+  } else if (g_rcClimateArea.PtInRect(point)) {
+    ShowClimateBar();
+  } else {
+    ShowAudioBar();
+    SendNaviCopyDataActivate();
+  }
+}
+
+void CVornGUIDlg::OnLButtonUp(UINT, CPoint) {
+  if (m_nTimerLongPress == 0) return;
+  StopTimer(m_nTimerLongPress, TIMER_LONG_PRESS);
+  m_bLongPress = FALSE;
+}
+
+void CVornGUIDlg::OnDelayButton() {
+  StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
+  ++m_nAutoReturnIndex;
+  // An index read from the settings file outside 0 to 3 starts again at 0.
+  if (m_nAutoReturnIndex >= kDelayIndexCount || m_nAutoReturnIndex < 0) m_nAutoReturnIndex = 0;
+  RestartAutoReturnTimer(m_nAutoReturnIndex);
+  CConfigFile config;
+  config.Load();
+  config.SetDelayIndex(m_nAutoReturnIndex);
+  config.Save();
+  m_drawMain.SetAutoReturnIndex(m_nAutoReturnIndex);
+  KillAutoReturnIfBusy(g_guiAudioData.m_nSource);
+}

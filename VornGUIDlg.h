@@ -41,6 +41,8 @@
 #define TIMER_LONG_PRESS 101u
 #define TIMER_CLOCK 104u
 
+class CSysCtrlDlgV2;
+
 class CVornGUIDlg : public CDialog, public IDisplayDBSink {
  public:
   explicit CVornGUIDlg(CWnd* pParent = nullptr);
@@ -108,6 +110,8 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   void InvalidatePopup();
   // Runs the update dialog.
   void OpenSysCtrlDialog();
+  // A quit request came while the update dialog ran.
+  BOOL IsQuitPending() const { return m_bQuitPending; }
 
   // IDisplayDBSink, called on the link thread.
   int OnSoundSettingData(AudioData* pData) override;
@@ -140,6 +144,8 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   afx_msg LRESULT OnNaviRequest(WPARAM wParam, LPARAM lParam);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  // The delay button: the next auto-return delay, saved and shown.
+  void OnDelayButton();
   afx_msg LRESULT OnSinkCalls(WPARAM wParam, LPARAM lParam);
 
   // Copies a record given on the link thread and has the GUI thread apply
@@ -196,4 +202,7 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   HICON m_hIcon;
   ModuleInfo m_moduleIdentity;
   CGuiCallQueue m_sinkCalls;
+  // The update dialog while it runs.
+  CSysCtrlDlgV2* m_pSysCtrlDlg;
+  BOOL m_bQuitPending;
 };
