@@ -4,7 +4,9 @@
 // which rectangles each invalidation operation stands for.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,23 @@ class DialogFixture : public AppFixture {
     TakeManagerMessages();
     TakeNaviMainMessages();
     TakeInvalidations();
+  }
+  // The user of a modal update dialog: closes it with its close button once
+  // it is up, and tells whether it came.
+  static std::thread CloseUpdateDialogOnceShown(bool* pbOpened) {
+    return std::thread([pbOpened] {
+      HWND hDialog = nullptr;
+      for (int i = 0; i < 20000 && ((hDialog = ::FindWindow(nullptr, L"")) == nullptr ||
+                                    ::GetDlgItem(hDialog, IDCANCEL) == nullptr);
+           ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      *pbOpened = hDialog != nullptr;
+      if (hDialog == nullptr) return;
+      const CPoint pt = DialogUnitsToPixels(RECT{227, 158, 325, 195}).CenterPoint();
+      ::PostMessage(hDialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+      ::PostMessage(hDialog, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    });
   }
 
   std::unique_ptr<CTestDlg> m_pDlg;

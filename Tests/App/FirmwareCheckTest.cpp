@@ -153,7 +153,11 @@ TEST_F(FirmwareCheckTest, PendingUpdateShowsTheNoticeAtEveryIdentification) {
   EXPECT_FALSE(QuestionShown());
 
   TakeInvalidations();
+  bool bOpened = false;
+  std::thread user = CloseUpdateDialogOnceShown(&bOpened);
   m_pDlg->OpenUpdateFromNotice();
+  user.join();
+  EXPECT_TRUE(bOpened);
   EXPECT_FALSE(m_pDlg->m_drawMain.IsUpdateNoticeShown());
   EXPECT_EQ(TakeInvalidations(), Expand({Inv(kPopupFrame, FALSE), Inv(kPopupFrame, FALSE)}));
   Identify(Utf8ToWide(kModel), L"1.2");

@@ -43,23 +43,6 @@ class TouchTimersTest : public DialogFixture {
     config.Load();
     return config.GetDelayIndex();
   }
-  // Closes the update dialog once it is up, with its close button; tells
-  // whether it came.
-  std::thread CloseTheUpdateDialog(bool* pbOpened) {
-    return std::thread([pbOpened] {
-      HWND hDialog = nullptr;
-      for (int i = 0; i < 20000 && ((hDialog = ::FindWindow(nullptr, L"")) == nullptr ||
-                                    ::GetDlgItem(hDialog, IDCANCEL) == nullptr);
-           ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      *pbOpened = hDialog != nullptr;
-      if (hDialog == nullptr) return;
-      const CPoint pt = DialogUnitsToPixels(RECT{227, 158, 325, 195}).CenterPoint();
-      ::PostMessage(hDialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-      ::PostMessage(hDialog, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-    });
-  }
 };
 
 TEST_F(TouchTimersTest, TheFullScreenRowsActInOrderAndMostRestWhileAnUpdateIsPending) {
@@ -144,7 +127,7 @@ TEST_F(TouchTimersTest, HoldingTheSetupButtonThreeSecondsOpensTheUpdateDialog) {
   Advance(1000);
   EXPECT_EQ(m_pDlg->GetDisplayMode(), LAYOUT_FULL);
   bool bOpened = false;
-  std::thread user = CloseTheUpdateDialog(&bOpened);
+  std::thread user = CloseUpdateDialogOnceShown(&bOpened);
   Advance(2000);
   user.join();
   EXPECT_TRUE(bOpened);
@@ -195,7 +178,7 @@ TEST_F(TouchTimersTest, WithAnUpdatePendingTheNoticeButtonOpensTheDialogAndHides
   SetMode(LAYOUT_FULL);
   m_pDlg->m_drawMain.ShowUpdateNotice(TRUE);
   bool bOpened = false;
-  std::thread user = CloseTheUpdateDialog(&bOpened);
+  std::thread user = CloseUpdateDialogOnceShown(&bOpened);
   Touch(kNoticeButton);
   user.join();
   EXPECT_TRUE(bOpened);
