@@ -5,8 +5,6 @@
 #pragma once
 
 #include "Platform/Gdi/GdiTypes.h"
-// The handle types convert to HGDIOBJ, so their objects are complete here.
-#include "Platform/Gdi/Raster/GdiObjects.h"
 #include "Platform/Gdi/Surface.h"
 
 // Device contexts.

@@ -1,23 +1,24 @@
 // Handles, constants and structures of the platform's GDI as the drawing
-// code uses them. Handles are opaque pointers; the objects behind them live
-// in Platform/Gdi/Raster.
+// code uses them. Handles are opaque: each names its kind by a tag type that
+// is never defined, and the GDI's registry (Platform/Gdi/Raster) turns a live
+// handle back into its object and refuses any other. Every handle converts
+// to HGDIOBJ, as the platform's do.
 #pragma once
 
 #include "Platform/Core/WinTypes.h"
 
-struct GdiObject;
-struct GdiBitmap;
-struct GdiFont;
-struct GdiPen;
-struct GdiBrush;
-struct GdiDC;
+struct GdiBitmapTag;
+struct GdiFontTag;
+struct GdiPenTag;
+struct GdiBrushTag;
+struct GdiDCTag;
 
-typedef GdiObject* HGDIOBJ;
-typedef GdiBitmap* HBITMAP;
-typedef GdiFont* HFONT;
-typedef GdiPen* HPEN;
-typedef GdiBrush* HBRUSH;
-typedef GdiDC* HDC;
+typedef void* HGDIOBJ;
+typedef GdiBitmapTag* HBITMAP;
+typedef GdiFontTag* HFONT;
+typedef GdiPenTag* HPEN;
+typedef GdiBrushTag* HBRUSH;
+typedef GdiDCTag* HDC;
 
 // Raster operation of BitBlt: only the plain copy exists here.
 #define SRCCOPY 0x00CC0020u

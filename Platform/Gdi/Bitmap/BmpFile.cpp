@@ -69,10 +69,11 @@ HBITMAP LoadBmpFile(LPCTSTR pszPath) {
 
   HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, width, static_cast<int>(height));
   if (!hBitmap) return nullptr;
+  GdiBitmap* pBitmap = static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap));
   for (int64_t row = 0; row < height; ++row) {
     const BYTE* src = &data[offBits + static_cast<size_t>(row) * rowBytes];
     const int64_t dstRow = bTopDown ? row : height - 1 - row;
-    DWORD* dst = hBitmap->pixels.data() + static_cast<size_t>(dstRow) * width;
+    DWORD* dst = pBitmap->pixels.data() + static_cast<size_t>(dstRow) * width;
     for (int32_t col = 0; col < width; ++col, src += bytesPerPixel)
       dst[col] = (DWORD(src[2]) << 16) | (DWORD(src[1]) << 8) | src[0];
   }
@@ -146,6 +147,6 @@ HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName) {
     }
   }
   HBITMAP hBitmap = LoadBmpFile(GetArtFolder() + L"/" + strName + L".bmp");
-  if (hBitmap) hBitmap->nResourceId = nId;
+  if (hBitmap) static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap))->nResourceId = nId;
   return hBitmap;
 }

@@ -79,7 +79,7 @@ HDC CreateSurfaceDC(const GdiSurface& surface, const RECT* prcClip, int nClipRec
   }
   InitialiseDC(pDC);
   RegisterDC(pDC);
-  return pDC;
+  return DCHandle(pDC);
 }
 
 HDC CreateCompatibleDC(HDC hdc) {
@@ -92,7 +92,7 @@ HDC CreateCompatibleDC(HDC hdc) {
   }
   InitialiseDC(pDC);
   RegisterDC(pDC);
-  return pDC;
+  return DCHandle(pDC);
 }
 
 BOOL DeleteDC(HDC hdc) {
@@ -132,17 +132,17 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hObject) {
   pOld->nSelections--;
   pObject->nSelections++;
   *ppSlot = pObject;
-  return pOld;
+  return ObjectHandle<HGDIOBJ>(pOld);
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT uObjectType) {
   GdiDC* pDC = LookupDC(hdc);
   if (!pDC) return nullptr;
   switch (uObjectType) {
-    case OBJ_PEN: return pDC->pPen;
-    case OBJ_BRUSH: return pDC->pBrush;
-    case OBJ_FONT: return pDC->pFont;
-    case OBJ_BITMAP: return pDC->pBitmap;
+    case OBJ_PEN: return ObjectHandle<HGDIOBJ>(pDC->pPen);
+    case OBJ_BRUSH: return ObjectHandle<HGDIOBJ>(pDC->pBrush);
+    case OBJ_FONT: return ObjectHandle<HGDIOBJ>(pDC->pFont);
+    case OBJ_BITMAP: return ObjectHandle<HGDIOBJ>(pDC->pBitmap);
     default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
   }
 }
@@ -157,7 +157,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
   }
   auto* pBitmap = new GdiBitmap(cx, cy);
   RegisterObject(pBitmap);
-  return pBitmap;
+  return ObjectHandle<HBITMAP>(pBitmap);
 }
 
 HFONT CreateFontIndirect(const LOGFONT* pLogFont) {
@@ -168,7 +168,7 @@ HFONT CreateFontIndirect(const LOGFONT* pLogFont) {
   auto* pFont = new GdiFont(*pLogFont);
   pFont->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
   RegisterObject(pFont);
-  return pFont;
+  return ObjectHandle<HFONT>(pFont);
 }
 
 HFONT CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, DWORD bItalic,
@@ -201,18 +201,18 @@ HPEN CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
   }
   auto* pPen = new GdiPen(nPenStyle, nWidth < 1 ? 1 : nWidth, crColor & 0x00FFFFFF);
   RegisterObject(pPen);
-  return pPen;
+  return ObjectHandle<HPEN>(pPen);
 }
 
 HBRUSH CreateSolidBrush(COLORREF crColor) {
   auto* pBrush = new GdiBrush(crColor & 0x00FFFFFF, false);
   RegisterObject(pBrush);
-  return pBrush;
+  return ObjectHandle<HBRUSH>(pBrush);
 }
 
 HGDIOBJ GetStockObject(int nIndex) {
   if (nIndex < 0) return nullptr;
-  return StockObject(nIndex);
+  return ObjectHandle<HGDIOBJ>(StockObject(nIndex));
 }
 
 BOOL DeleteObject(HGDIOBJ hObject) {

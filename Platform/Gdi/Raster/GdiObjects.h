@@ -77,6 +77,15 @@ struct GdiTarget {
 
 namespace gdi {
 
+// A handle is the address of its object (of the GdiObject part for the
+// objects), typed for the caller; the lookups turn it back once the
+// registry knows it.
+template <typename Handle>
+Handle ObjectHandle(GdiObject* pObject) {
+  return reinterpret_cast<Handle>(pObject);
+}
+inline HDC DCHandle(GdiDC* pDC) { return reinterpret_cast<HDC>(pDC); }
+
 void RegisterDC(GdiDC* pDC);
 GdiDC* LookupDC(HDC hdc);  // NULL (and ERROR_INVALID_HANDLE) when not live
 void UnregisterDC(GdiDC* pDC);

@@ -32,7 +32,7 @@ void RegisterDC(GdiDC* pDC) {
 GdiDC* LookupDC(HDC hdc) {
   Registry& r = TheRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
-  if (hdc && r.dcs.count(hdc)) return hdc;
+  if (hdc && r.dcs.count(hdc)) return reinterpret_cast<GdiDC*>(hdc);
   SetLastError(ERROR_INVALID_HANDLE);
   return nullptr;
 }
@@ -52,7 +52,7 @@ void RegisterObject(GdiObject* pObject) {
 GdiObject* LookupObject(HGDIOBJ hObject) {
   Registry& r = TheRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);
-  if (hObject && r.objects.count(hObject)) return hObject;
+  if (hObject && r.objects.count(hObject)) return static_cast<GdiObject*>(hObject);
   SetLastError(ERROR_INVALID_HANDLE);
   return nullptr;
 }

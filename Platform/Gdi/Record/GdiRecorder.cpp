@@ -8,8 +8,9 @@ CGdiRecorder::CGdiRecorder() : m_log(std::make_shared<GdiRecordLog>()) {}
 HDC CGdiRecorder::CreateDC(int cx, int cy) {
   HDC hdc = CreateCompatibleDC(nullptr);
   if (!hdc) return nullptr;
-  hdc->recording = m_log;
-  hdc->sizeRecording = {cx, cy};
+  GdiDC* pDC = gdi::LookupDC(hdc);
+  pDC->recording = m_log;
+  pDC->sizeRecording = {cx, cy};
   return hdc;
 }
 
