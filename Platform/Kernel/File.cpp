@@ -4,15 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cwctype>
 #include <map>
 #include <mutex>
 #include <utility>
 
 #include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/DeviceOpener.h"
 #include "Platform/Kernel/KernelObject.h"
-#include "Platform/Serial/SerialPort.h"
 
 namespace {
 
@@ -118,24 +118,6 @@ class CFileObject : public CKernelObject {
   const CShareTable::Entry m_entry;
 };
 
-// "COM<n>:" in any letter case; the number goes to pnPort.
-bool IsSerialPortName(LPCTSTR lpFileName, int* pnPort) {
-  if (std::towupper(lpFileName[0]) != L'C' || std::towupper(lpFileName[1]) != L'O' ||
-      std::towupper(lpFileName[2]) != L'M') {
-    return false;
-  }
-  int nPort = 0;
-  LPCTSTR pch = lpFileName + 3;
-  if (!std::iswdigit(*pch)) return false;
-  for (; std::iswdigit(*pch); ++pch) {
-    nPort = nPort * 10 + (*pch - L'0');
-    if (nPort > 99999) return false;
-  }
-  if (pch[0] != L':' || pch[1] != L'\0') return false;
-  *pnPort = nPort;
-  return true;
-}
-
 int OpenFlags(DWORD dwDesiredAccess, DWORD dwCreationDisposition, int* pnFlags) {
   int nFlags = O_CLOEXEC;
   bool bRead = (dwDesiredAccess & GENERIC_READ) != 0;
@@ -175,7 +157,12 @@ DWORD OpenError(int nErrno, const std::string& strPath) {
   return ::stat(strFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
+// Set during static initialisation, so constant-initialised itself.
+std::atomic<DeviceOpener> g_deviceOpener{nullptr};
+
 }  // namespace
+
+void RegisterDeviceOpener(DeviceOpener opener) { g_deviceOpener.store(opener); }
 
 std::string FileSystemPath(LPCTSTR lpFileName) {
   std::string strPath = WideToUtf8(lpFileName);
@@ -191,14 +178,9 @@ HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
     SetLastError(lpFileName == nullptr ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  int nPort = 0;
-  if (IsSerialPortName(lpFileName, &nPort)) {
-    if (dwCreationDisposition != OPEN_EXISTING) {
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return INVALID_HANDLE_VALUE;
-    }
-    return OpenSerialPort(nPort);
-  }
+  HANDLE hDevice = INVALID_HANDLE_VALUE;
+  const DeviceOpener opener = g_deviceOpener.load();
+  if (opener != nullptr && opener(lpFileName, dwCreationDisposition, &hDevice)) return hDevice;
 
   int nFlags = 0;
   DWORD dwError = OpenFlags(dwDesiredAccess, dwCreationDisposition, &nFlags);

@@ -1,7 +1,8 @@
 // Files. Paths are wide strings, used as UTF-8 paths; a backslash is taken
-// as the folder separator '/'. "COM<n>:" names a serial port (see
-// Platform/Serial/SerialPort.h). Share modes are enforced between the
-// handles of this process; other processes are not seen.
+// as the folder separator '/'. Device names ("COM<n>:", a serial port) go
+// to the layer that drives them (Platform/Kernel/DeviceOpener.h). Share
+// modes are enforced between the handles of this process; other processes
+// are not seen.
 #pragma once
 
 #include <string>
