@@ -11,7 +11,7 @@ add_library(VornGUIApp STATIC
   VornGUIDlg.AudioDataProc.cpp
   SysCtrlDlgV2.cpp
 )
-target_link_libraries(VornGUIApp PUBLIC Screens FWDownload Orvanel CommonFiles Platform)
+target_link_libraries(VornGUIApp PUBLIC Screens FWDownload Orvanel CommonFiles Platform::Window Platform::System)
 
 add_executable(VornGUI VornGUIMain.cpp)
-target_link_libraries(VornGUI PRIVATE VornGUIApp)
+target_link_libraries(VornGUI PRIVATE VornGUIApp Platform::X11)
