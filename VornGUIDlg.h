@@ -50,6 +50,9 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Only the quit message ends the main window, never OK or Cancel.
+  void OnOK() override {}
+  void OnCancel() override {}
 
   BOOL StartVehicleLink();
   BOOL StopVehicleLink();

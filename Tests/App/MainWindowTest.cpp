@@ -282,6 +282,25 @@ TEST_F(MainWindowTest, ModalRunEndsOnlyWithTheQuitMessage) {
   EXPECT_EQ(m_pDlg->m_hWnd, nullptr);
 }
 
+// OK, Cancel and a WM_DESTROY that come as messages (from anyone who finds
+// the window) neither end the run nor leave a window behind.
+TEST_F(MainWindowTest, PostedOkCancelAndDestroyDoNotEndTheModalRun) {
+  const std::pair<UINT, WPARAM> hostile[] = {{WM_COMMAND, IDOK}, {WM_COMMAND, IDCANCEL}, {WM_DESTROY, 0}};
+  for (const auto& message : hostile) {
+    SCOPED_TRACE(testing::Message() << "message " << message.first << " wParam " << message.second);
+    CVornGUIDlg dialog(nullptr);
+    std::thread navigation([&] {
+      HWND hWnd = nullptr;
+      while ((hWnd = ::FindWindow(nullptr, L"VORN")) == nullptr) std::this_thread::yield();
+      ::PostMessage(hWnd, message.first, message.second, 0);
+      ::PostMessage(hWnd, WM_GUI_QUIT, 0, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    navigation.join();
+    ASSERT_EQ(::FindWindow(nullptr, L"VORN"), nullptr);
+  }
+}
+
 TEST_F(MainWindowTest, LinkThreadCallsAreAppliedOnTheGuiThreadInOrder) {
   Start();
   std::thread link([&] {

@@ -132,6 +132,10 @@ BOOL TranslateMessage(const MSG*) { return FALSE; }
 
 LRESULT DispatchMessage(const MSG* lpMsg) {
   if (lpMsg == nullptr || lpMsg->hwnd == nullptr) return 0;
+  // Only DestroyWindow destroys a window: a WM_DESTROY that comes as a
+  // message (anyone can post one) would tear down the handler's state and
+  // leave the window behind.
+  if (lpMsg->message == WM_DESTROY) return 0;
   if (lpMsg->message == WM_LBUTTONDOWN || lpMsg->message == WM_LBUTTONUP) {
     // A touch goes to the control under it that takes input (a disabled
     // one swallows it); labels and frames let it through to the parent.

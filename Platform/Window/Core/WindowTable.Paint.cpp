@@ -18,6 +18,11 @@ namespace {
 // What a default erase paints: the platform's dialog face colour.
 const COLORREF kFaceColour = RGB(0xD4, 0xD0, 0xC8);
 
+// Beyond this many rectangles the update region becomes their bounds, so
+// that a flood of small invalidations (exposure events anyone on the
+// display can send) costs one paint of a bounded list.
+const size_t kMaxUpdateRects = 32;
+
 void Present(const std::shared_ptr<OwnWindow>& pWindow, const std::vector<RECT>& rects) {
   if (rects.empty() || !IsWindowVisible(pWindow->hWnd)) return;
   WindowBackend().Present(pWindow->hWnd, pWindow->frame.data(), pWindow->nFrameWidth, pWindow->nFrameHeight, rects);
@@ -28,7 +33,8 @@ void Present(const std::shared_ptr<OwnWindow>& pWindow, const std::vector<RECT>&
 namespace window_table {
 
 // Adds a rectangle to the update region, kept as a short list of
-// rectangles: one that another covers is not added twice.
+// rectangles: one that another covers is not added twice, and a list that
+// grows too long becomes its bounds.
 void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase) {
   CRect rc;
   CRect rcClient = ClientRectLocked(window);
@@ -48,7 +54,12 @@ void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase) {
                                        return rcUnion == rc;
                                      }),
                       window.update.end());
-  window.update.push_back(rc);
+  if (window.update.size() < kMaxUpdateRects) {
+    window.update.push_back(rc);
+  } else {
+    for (const CRect& rcHeld : window.update) rc.UnionRect(&rc, &rcHeld);
+    window.update.assign(1, rc);
+  }
   window.bErase = window.bErase || bErase;
   if (window.pQueue) window.pQueue->Notify();
 }

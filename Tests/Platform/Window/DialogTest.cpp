@@ -65,6 +65,11 @@ TEST(DialogTest, DestroyingTheWindowEndsTheRunWithoutACode) {
   EXPECT_EQ(dialog.DoModal(), -1);
 }
 
+TEST(DialogTest, APostedDestroyMessageLeavesTheRunGoing) {
+  CScriptDialog dialog({[](CScriptDialog& d) { d.PostMessage(WM_DESTROY); }, [](CScriptDialog& d) { d.EndDialog(17); }});
+  EXPECT_EQ(dialog.DoModal(), 17);
+}
+
 TEST(DialogTest, ModalRunsNestAndTheOuterKeepsGettingItsMessages) {
   INT_PTR nInner = 0;
   std::vector<int> order;

@@ -130,6 +130,50 @@ TEST_F(WindowTest, DefaultEraseFillsOnlyTheUpdateRegionWithTheFaceColour) {
   DestroyWindow(hWnd);
 }
 
+// A few rectangles are painted as they are; a flood of them (exposure
+// events from anyone on the display) costs one paint of their bounds.
+TEST_F(WindowTest, AFloodOfSmallInvalidationsIsPaintedAsItsBounds) {
+  auto PixelAt = [&](int x, int y) {
+    std::vector<DWORD> frame;
+    GetWindowFrame(m_wnd.m_hWnd, &frame, nullptr, nullptr);
+    return frame[static_cast<size_t>(y * 100 + x)];
+  };
+  m_wnd.m_clrPaint = RGB(0, 255, 0);
+  for (int x = 0; x < 8; x += 2) {
+    CRect rcDot(x, 0, x + 1, 1);
+    m_wnd.InvalidateRect(&rcDot, FALSE);
+  }
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(PixelAt(6, 0), 0x0000FF00u);
+  EXPECT_EQ(PixelAt(5, 0), 0x00FF0000u);
+
+  m_wnd.m_paints.clear();
+  m_wnd.m_clrPaint = RGB(0, 0, 255);
+  for (int y = 10; y < 50; y += 2) {
+    for (int x = 10; x < 100; x += 2) {
+      CRect rcDot(x, y, x + 1, y + 1);
+      m_wnd.InvalidateRect(&rcDot, FALSE);
+    }
+  }
+  AfxPumpWaitingMessages();
+  ASSERT_EQ(m_wnd.m_paints.size(), 1u);
+  EXPECT_EQ(CRect(m_wnd.m_paints[0]), CRect(10, 10, 99, 49));
+  EXPECT_EQ(PixelAt(11, 11), 0x000000FFu);
+  EXPECT_EQ(PixelAt(5, 0), 0x00FF0000u);
+}
+
+// Only DestroyWindow destroys: a WM_DESTROY that comes as a message (from
+// another program, say) reaches no handler and the window stays.
+TEST_F(WindowTest, APostedDestroyMessageDestroysNothing) {
+  m_wnd.PostMessage(WM_DESTROY, 0, 0);
+  AfxPumpWaitingMessages();
+  ASSERT_NE(m_wnd.m_hWnd, nullptr);
+  EXPECT_TRUE(::IsWindow(m_wnd.m_hWnd));
+  m_wnd.InvalidateRect(nullptr, FALSE);
+  AfxPumpWaitingMessages();
+  EXPECT_EQ(m_wnd.m_paints.size(), 1u);
+}
+
 TEST_F(WindowTest, HiddenWindowIsNotPaintedUntilShown) {
   m_wnd.ShowWindow(SW_HIDE);
   m_wnd.Invalidate(FALSE);
