@@ -102,6 +102,13 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return lResult;
 }
 
+BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow) return FALSE;
+  pWindow->pQueue->Post(MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}});
+  return TRUE;
+}
+
 BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std::function<void(LRESULT)> onDone,
                         std::shared_ptr<void> pKeepAlive) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);

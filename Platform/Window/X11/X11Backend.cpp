@@ -36,6 +36,9 @@ int IgnoreXError(Display*, XErrorEvent* pError) {
   return 0;
 }
 
+// The most events taken from Xlib's queue before they are handled.
+const size_t kEventBatch = 64;
+
 // The 32-bit fields of a client message carry signed values.
 long ToField(intptr_t nValue) { return static_cast<long>(static_cast<int32_t>(nValue)); }
 intptr_t FromField(long nField) { return static_cast<intptr_t>(static_cast<int32_t>(nField)); }
@@ -141,26 +144,32 @@ void CX11Backend::Wake() {
 }
 
 void CX11Backend::EventLoop() {
+  bool bBacklog = false;
   for (;;) {
-    pollfd fds[2] = {{ConnectionNumber(m_pDisplay), POLLIN, 0}, {m_nWakeRead, POLLIN, 0}};
-    ::poll(fds, 2, -1);
-    if ((fds[1].revents & POLLIN) != 0) {
-      char buffer[64];
-      while (::read(m_nWakeRead, buffer, sizeof(buffer)) > 0) {
+    if (!bBacklog) {
+      pollfd fds[2] = {{ConnectionNumber(m_pDisplay), POLLIN, 0}, {m_nWakeRead, POLLIN, 0}};
+      ::poll(fds, 2, -1);
+      if ((fds[1].revents & POLLIN) != 0) {
+        char buffer[64];
+        while (::read(m_nWakeRead, buffer, sizeof(buffer)) > 0) {
+        }
       }
     }
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (m_bStopping) return;
     }
+    // A bounded batch, so that a flood of events is read no faster than
+    // it is handled and waits in the server instead of in this process.
     std::vector<XEvent> events;
     XLockDisplay(m_pDisplay);
-    while (XPending(m_pDisplay) > 0) {
+    while (events.size() < kEventBatch && XPending(m_pDisplay) > 0) {
       XEvent event;
       XNextEvent(m_pDisplay, &event);
       events.push_back(event);
     }
     XUnlockDisplay(m_pDisplay);
+    bBacklog = events.size() == kEventBatch;
     for (const XEvent& event : events) HandleEvent(event);
   }
 }
@@ -177,15 +186,15 @@ void CX11Backend::HandleEvent(const XEvent& event) {
     case ButtonPress:
     case ButtonRelease:
       if (event.xbutton.button == Button1) {
-        PostMessage(hWnd, event.type == ButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONUP,
-                    event.type == ButtonPress ? MK_LBUTTON : 0, MAKELPARAM(event.xbutton.x, event.xbutton.y));
+        DeliverPostedMessage(hWnd, event.type == ButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONUP,
+                             event.type == ButtonPress ? MK_LBUTTON : 0, MAKELPARAM(event.xbutton.x, event.xbutton.y));
       }
       break;
     case KeyPress:
     case KeyRelease: {
       XKeyEvent key = event.xkey;
       KeySym keySym = XLookupKeysym(&key, 0);
-      PostMessage(hWnd, event.type == KeyPress ? WM_KEYDOWN : WM_KEYUP, KeyCodeOf(keySym), 0);
+      DeliverPostedMessage(hWnd, event.type == KeyPress ? WM_KEYDOWN : WM_KEYUP, KeyCodeOf(keySym), 0);
       break;
     }
     case ClientMessage:
@@ -199,12 +208,14 @@ void CX11Backend::HandleEvent(const XEvent& event) {
 void CX11Backend::HandleClientMessage(const XClientMessageEvent& event) {
   HWND hWnd = HandleOf(event.window);
   if (event.message_type == m_atomProtocols && static_cast<Atom>(event.data.l[0]) == m_atomDelete) {
-    PostMessage(hWnd, WM_CLOSE, 0, 0);
+    DeliverPostedMessage(hWnd, WM_CLOSE, 0, 0);
     return;
   }
   if (event.message_type == m_atomReply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_answers[event.data.l[0]] = event.data.l[1];
+    auto it = m_waiting.find(event.data.l[0]);
+    if (it == m_waiting.end()) return;
+    it->second = event.data.l[1];
     m_answered.notify_all();
     return;
   }
@@ -212,7 +223,7 @@ void CX11Backend::HandleClientMessage(const XClientMessageEvent& event) {
   UINT uMsg = static_cast<UINT>(event.data.l[0]);
   auto wParam = static_cast<WPARAM>(FromField(event.data.l[1]));
   if (uMsg != WM_COPYDATA) {
-    PostMessage(hWnd, uMsg, wParam, FromField(event.data.l[2]));
+    DeliverPostedMessage(hWnd, uMsg, wParam, FromField(event.data.l[2]));
     return;
   }
   auto pData = std::make_shared<COPYDATASTRUCT>(
@@ -444,23 +455,30 @@ BOOL CX11Backend::SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, cons
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     nSequence = m_nNextSequence++;
+    // Waiting from before the send, as the answer may come at once.
+    m_waiting[nSequence] = std::nullopt;
   }
   Window answerTo = hFrom != nullptr ? XidOf(hFrom) : m_replyWindow;
   const long values[5] = {static_cast<long>(WM_COPYDATA), ToField(static_cast<intptr_t>(wParam)),
                           static_cast<long>(static_cast<uint32_t>(data.dwData)), static_cast<long>(answerTo), nSequence};
-  if (!SendClientMessage(XidOf(hWnd), m_atomMessage, values)) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  bool bSent = SendClientMessage(XidOf(hWnd), m_atomMessage, values) != FALSE;
   std::chrono::microseconds wait(0);
   if (!ClockRealDuration(static_cast<ULONGLONG>(dwTimeout) * 1000u, &wait)) wait = std::chrono::microseconds(0);
   std::unique_lock<std::mutex> lock(m_mutex);
-  if (!m_answered.wait_for(lock, wait, [&] { return m_answers.count(nSequence) != 0; })) {
+  if (bSent) m_answered.wait_for(lock, wait, [&] { return m_waiting[nSequence].has_value(); });
+  std::optional<long> answer = m_waiting[nSequence];
+  // From here on an answer to this message is dropped like any stray one.
+  m_waiting.erase(nSequence);
+  lock.unlock();
+  if (!bSent) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (!answer) {
     SetLastError(WAIT_TIMEOUT);
     return FALSE;
   }
-  *plResult = FromField(m_answers[nSequence]);
-  m_answers.erase(nSequence);
+  *plResult = FromField(*answer);
   return TRUE;
 }
 

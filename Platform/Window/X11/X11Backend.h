@@ -14,7 +14,10 @@
 // than 0; cbData must be 0 (data blocks are not carried). The receiver
 // answers with a ClientMessage of type _VORN_WINMSG_REPLY to window l[3]:
 // l[0] the sequence number, l[1] the handler's result. The sender waits for
-// the answer at most SendMessageTimeoutMs() and then gives up.
+// the answer at most SendMessageTimeoutMs() and then gives up; an answer
+// that no sender waits for (a late one, or one nobody asked for) is
+// dropped. A message to a window of this process that is not in its window
+// table (the window that takes the answers, say) is dropped too.
 //
 // Input: button 1 is the touch (WM_LBUTTONDOWN/UP with the window-relative
 // point), keys give WM_KEYDOWN/UP (Return and Escape as VK_RETURN and
@@ -27,6 +30,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -92,7 +96,9 @@ class CX11Backend : public IWindowBackend {
   std::mutex m_mutex;  // own windows and answers
   std::set<Window> m_own;
   std::condition_variable m_answered;
-  std::map<long, long> m_answers;
+  // The sequence numbers of the WM_COPYDATA now waiting, each with its
+  // answer once it came; an answer to any other number is dropped.
+  std::map<long, std::optional<long>> m_waiting;
   long m_nNextSequence = 1;
 };
 

@@ -2,6 +2,9 @@
 // a touch on its button.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +36,55 @@ class X11WindowTest : public ::testing::Test {
   }
   CPrivateXServer m_xserver;
   std::string m_strDisplay;
+};
+
+// Another program on the display: its own connection and a window of its
+// own, to which our window messages come.
+class CPeerProgram {
+ public:
+  CPeerProgram(const std::string& strDisplay, const char* pszTitle) : m_pDisplay(XOpenDisplay(strDisplay.c_str())) {
+    m_window = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), 0, 0, 10, 10, 0, 0, 0);
+    XStoreName(m_pDisplay, m_window, pszTitle);
+    XSync(m_pDisplay, False);
+    m_atomMessage = XInternAtom(m_pDisplay, "_VORN_WINMSG", False);
+    m_atomReply = XInternAtom(m_pDisplay, "_VORN_WINMSG_REPLY", False);
+  }
+  ~CPeerProgram() { XCloseDisplay(m_pDisplay); }
+  CPeerProgram(const CPeerProgram&) = delete;
+  CPeerProgram& operator=(const CPeerProgram&) = delete;
+
+  // The next window message to our window; false when none came in 5 s.
+  bool NextMessage(XClientMessageEvent* pMessage) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      while (XPending(m_pDisplay) > 0) {
+        XEvent event;
+        XNextEvent(m_pDisplay, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == m_atomMessage) {
+          *pMessage = event.xclient;
+          return true;
+        }
+      }
+      pollfd fd{ConnectionNumber(m_pDisplay), POLLIN, 0};
+      ::poll(&fd, 1, 50);
+    }
+    return false;
+  }
+  void Send(Window target, Atom type, const std::vector<long>& values) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    for (size_t i = 0; i < values.size() && i < 5; ++i) event.xclient.data.l[i] = values[i];
+    XSendEvent(m_pDisplay, target, False, NoEventMask, &event);
+    XSync(m_pDisplay, False);
+  }
+
+  Display* m_pDisplay;
+  Window m_window;
+  Atom m_atomMessage;
+  Atom m_atomReply;
 };
 
 // Pixels of the screen that differ from the box's background inside rc.
@@ -91,6 +143,87 @@ TEST_F(X11WindowTest, MessagesToAVanishedWindowFailAtOnce) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
   SetSendMessageTimeoutMs(1000);
   XCloseDisplay(pOther);
+}
+
+// The window that takes the answers to our WM_COPYDATA is in no window
+// table: a message to it (a stray one, or a peer acknowledging by posting
+// back to it) is dropped, not posted on to itself without end.
+TEST_F(X11WindowTest, AMessageToTheReplyWindowIsDropped) {
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  HWND hPeer = FindWindow(nullptr, L"Pamu");
+  ASSERT_NE(hPeer, nullptr);
+  LRESULT lResult = 0;
+  std::thread sender([&] {
+    COPYDATASTRUCT data{1325, 0, nullptr};
+    lResult = SendMessage(hPeer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+  });
+  XClientMessageEvent copyData{};
+  bool bGot = peer.NextMessage(&copyData);
+  if (bGot) peer.Send(static_cast<Window>(copyData.data.l[3]), peer.m_atomReply, {copyData.data.l[4], 7});
+  sender.join();
+  ASSERT_TRUE(bGot);
+  EXPECT_EQ(lResult, 7);
+
+  peer.Send(static_cast<Window>(copyData.data.l[3]), peer.m_atomMessage, {1439, 11, 1, 0, 0});
+  // A message going round keeps this process busy; a dropped one costs
+  // next to nothing.
+  timespec before{};
+  timespec after{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  long nBusyMs = (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+  EXPECT_LT(nBusyMs, 100) << "the message goes round and round";
+}
+
+// Only an answer to a WM_COPYDATA still waiting is kept: a late one is
+// dropped, and so is one planted ahead for the next sequence number, which
+// would otherwise pass for the answer of a peer that never gives one.
+TEST_F(X11WindowTest, AnswersThatNobodyWaitsForAreDropped) {
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  HWND hPeer = FindWindow(nullptr, L"Pamu");
+  ASSERT_NE(hPeer, nullptr);
+  std::vector<UINT> marks;
+  HWND hOwn = CreatePlatformWindow(L"own", RECT{0, 0, 10, 10}, 0, 0, [&](HWND, UINT uMsg, WPARAM, LPARAM) {
+    if (uMsg == WM_USER) marks.push_back(uMsg);
+    return LRESULT{0};
+  });
+  ASSERT_NE(hOwn, nullptr);
+  SetSendMessageTimeoutMs(300);
+  auto SendToHungPeer = [&](DWORD* pdwError) {
+    COPYDATASTRUCT data{1325, 0, nullptr};
+    LRESULT lResult = SendMessage(hPeer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    *pdwError = GetLastError();
+    return lResult;
+  };
+
+  DWORD dwError = 0;
+  LRESULT lResult = -1;
+  std::thread sender([&] { lResult = SendToHungPeer(&dwError); });
+  XClientMessageEvent copyData{};
+  bool bGot = peer.NextMessage(&copyData);
+  sender.join();
+  ASSERT_TRUE(bGot);
+  EXPECT_EQ(lResult, 0);
+  EXPECT_EQ(dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+
+  Window replyWindow = static_cast<Window>(copyData.data.l[3]);
+  long nSequence = copyData.data.l[4];
+  peer.Send(replyWindow, peer.m_atomReply, {nSequence, 5});
+  peer.Send(replyWindow, peer.m_atomReply, {nSequence + 1, 6});
+  // Events are handled in order: once this mark arrives, so have both.
+  peer.Send(static_cast<Window>(reinterpret_cast<uintptr_t>(hOwn)), peer.m_atomMessage, {WM_USER, 0, 0, 0, 0});
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  MSG msg;
+  while (marks.empty() && std::chrono::steady_clock::now() < end) {
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  }
+  ASSERT_EQ(marks.size(), 1u);
+
+  EXPECT_EQ(SendToHungPeer(&dwError), 0);
+  EXPECT_EQ(dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  SetSendMessageTimeoutMs(1000);
+  DestroyWindow(hOwn);
 }
 
 }  // namespace
