@@ -21,6 +21,7 @@ DWORD Win32ErrorFromErrno(int nErrno) {
     case ENOTDIR:
       return ERROR_PATH_NOT_FOUND;
     case EACCES:
+    case EISDIR:
     case EPERM:
     case EBUSY:
     case EWOULDBLOCK:

@@ -172,6 +172,20 @@ std::string FileSystemPath(LPCTSTR lpFileName) {
   return strPath;
 }
 
+int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode) {
+  int nFd = ::open(strPath.c_str(), (nFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, nMode);
+  if (nFd < 0) return -1;
+  struct stat st;
+  int nError = ::fstat(nFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EACCES : 0;
+  if (nError != 0) {
+    ::close(nFd);
+    errno = nError;
+    return -1;
+  }
+  ::fcntl(nFd, F_SETFL, ::fcntl(nFd, F_GETFL) & ~O_NONBLOCK);
+  return nFd;
+}
+
 HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
                   DWORD dwCreationDisposition, DWORD, HANDLE) {
   if (lpFileName == nullptr || *lpFileName == L'\0') {
@@ -190,15 +204,16 @@ HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
   }
   std::string strPath = FileSystemPath(lpFileName);
   bool bExisted = ::access(strPath.c_str(), F_OK) == 0;
-  int nFd = ::open(strPath.c_str(), nFlags & ~O_TRUNC, 0666);
+  int nFd = OpenRegularFile(strPath, nFlags);
   if (nFd < 0) {
     SetLastError(OpenError(errno, strPath));
     return INVALID_HANDLE_VALUE;
   }
   struct stat st;
-  if (::fstat(nFd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(nFd, &st) != 0) {
+    DWORD dwStatError = Win32ErrorFromErrno(errno);
     ::close(nFd);
-    SetLastError(ERROR_ACCESS_DENIED);
+    SetLastError(dwStatError);
     return INVALID_HANDLE_VALUE;
   }
   CShareTable::Key key(st.st_dev, st.st_ino);

@@ -5,6 +5,8 @@
 // are not seen.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "Platform/Kernel/KernelTypes.h"
@@ -49,3 +51,11 @@ BOOL FlushFileBuffers(HANDLE hFile);
 
 // The path of a wide file name as the Linux file system takes it.
 std::string FileSystemPath(LPCTSTR lpFileName);
+
+// open(2) of a path as every file open of the platform layer does it. A path
+// of the platform's file system names a file or a folder, so only a regular
+// file opens: anything else fails (errno EISDIR for a folder, EACCES for a
+// FIFO, device or socket) without waiting, as a FIFO would for its other end.
+// O_TRUNC is left to the caller, which may have checks to make first. The
+// descriptor, blocking, or -1 with errno set.
+int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode = 0666);

@@ -65,15 +65,15 @@ BOOL CopyFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName, BOOL bFailIfExi
   }
   std::string strFrom = FileSystemPath(lpExistingFileName);
   std::string strTo = FileSystemPath(lpNewFileName);
-  int nFrom = ::open(strFrom.c_str(), O_RDONLY | O_CLOEXEC);
+  int nFrom = OpenRegularFile(strFrom, O_RDONLY | O_CLOEXEC);
   if (nFrom < 0) {
     SetLastError(Win32ErrorFromErrno(errno));
     return FALSE;
   }
-  int nFlags = O_WRONLY | O_CREAT | O_CLOEXEC | (bFailIfExists ? O_EXCL : O_TRUNC);
-  int nTo = ::open(strTo.c_str(), nFlags, 0666);
-  if (nTo < 0) {
+  int nTo = OpenRegularFile(strTo, O_WRONLY | O_CREAT | O_CLOEXEC | (bFailIfExists ? O_EXCL : 0));
+  if (nTo < 0 || (!bFailIfExists && ::ftruncate(nTo, 0) != 0)) {
     int nError = errno;
+    if (nTo >= 0) ::close(nTo);
     ::close(nFrom);
     SetLastError(nError == EEXIST ? ERROR_FILE_EXISTS : Win32ErrorFromErrno(nError));
     return FALSE;
@@ -192,13 +192,31 @@ FILE* _wfopen(LPCTSTR lpFileName, LPCTSTR lpMode) {
   for (LPCTSTR p = lpMode; *p != L'\0'; ++p) {
     if (*p != L't') strMode += static_cast<char>(*p);
   }
-  FILE* pFile = std::fopen(FileSystemPath(lpFileName).c_str(), strMode.c_str());
-  // A folder is not a file that opens, as on the platform.
-  struct stat st;
-  if (pFile != nullptr && ::fstat(::fileno(pFile), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(pFile);
-    errno = EISDIR;
-    return nullptr;
+  const bool bUpdate = strMode.find('+') != std::string::npos;
+  int nFlags = O_CLOEXEC;
+  switch (strMode.empty() ? '\0' : strMode[0]) {
+    case 'r':
+      nFlags |= bUpdate ? O_RDWR : O_RDONLY;
+      break;
+    case 'w':
+      nFlags |= (bUpdate ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+      break;
+    case 'a':
+      nFlags |= (bUpdate ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+      break;
+    default:
+      errno = EINVAL;
+      return nullptr;
+  }
+  // Only a regular file opens, as on the platform, and nothing waits.
+  int nFd = OpenRegularFile(FileSystemPath(lpFileName), nFlags);
+  if (nFd < 0) return nullptr;
+  FILE* pFile = nullptr;
+  if ((nFlags & O_TRUNC) == 0 || ::ftruncate(nFd, 0) == 0) pFile = ::fdopen(nFd, strMode.c_str());
+  if (pFile == nullptr) {
+    int nError = errno;
+    ::close(nFd);
+    errno = nError;
   }
   return pFile;
 }

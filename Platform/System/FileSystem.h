@@ -35,5 +35,6 @@ BOOL FindNextFile(HANDLE hFindFile, LPWIN32_FIND_DATA lpFindFileData);
 BOOL FindClose(HANDLE hFindFile);
 
 // The C library's stream open by wide path and mode ("rt", "wt+", "rb" ...;
-// 't' is accepted and means nothing here).
+// 't' is accepted and means nothing here). Only a regular file opens, and
+// nothing waits (see OpenRegularFile); CopyFile opens both files so too.
 FILE* _wfopen(LPCTSTR lpFileName, LPCTSTR lpMode);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <sys/stat.h>
 
 #include "AppFixture.h"
@@ -69,6 +70,28 @@ TEST_F(ConfigFileTest, ReadOnlyFileCountsAsMissingAndCannotBeSaved) {
   EXPECT_EQ(config.GetDelayIndex(), 1);
   EXPECT_FALSE(config.Save());
   EXPECT_EQ(m_program.Read("AppTest.cfg"), "2\r\n5\r\n");
+}
+
+// A FIFO or a device in the settings file's place would hang the start-up
+// or stream without end; it counts as a file that does not open.
+TEST_F(ConfigFileTest, FifoOrDeviceCountsAsMissingAndIsLeftAlone) {
+  for (const char* pszKind : {"device", "fifo"}) {
+    SCOPED_TRACE(pszKind);
+    std::remove(m_program.Path("AppTest.cfg").c_str());
+    if (std::string(pszKind) == "fifo") {
+      ASSERT_EQ(::mkfifo(m_program.Path("AppTest.cfg").c_str(), 0666), 0);
+    } else {
+      ASSERT_EQ(::symlink("/dev/zero", m_program.Path("AppTest.cfg").c_str()), 0);
+    }
+    CConfigFile config;
+    EXPECT_FALSE(config.Load());
+    EXPECT_EQ(config.GetDelayIndex(), 1);
+    EXPECT_EQ(config.GetDeckType(), 0);
+    EXPECT_FALSE(config.Save());
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat(m_program.Path("AppTest.cfg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(ConfigFileTest, UnwritableFolderFailsTheSave) {

@@ -29,6 +29,12 @@ TEST_F(ProgramFilesTest, AFileExistsWhenItOpensForReading) {
   EXPECT_TRUE(FileExists(static_cast<LPCTSTR>(m_program.Wide("present"))));
   EXPECT_FALSE(FileExists(m_program.Wide("absent")));
   EXPECT_FALSE(FileExists(m_program.Wide()));
+  // A FIFO would wait for a writer and a device stream without end: neither
+  // is a file (the update marker is tested this way).
+  ASSERT_EQ(::mkfifo(m_program.Path("fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", m_program.Path("zero").c_str()), 0);
+  EXPECT_FALSE(FileExists(m_program.Wide("fifo")));
+  EXPECT_FALSE(FileExists(m_program.Wide("zero")));
   if (::geteuid() != 0) {
     ::chmod(m_program.Path("present").c_str(), 0200);
     EXPECT_FALSE(FileExists(m_program.Wide("present")));

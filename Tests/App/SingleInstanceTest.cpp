@@ -1,5 +1,7 @@
 // Single instance: the process-id file and the activation of the first
 // instance by a second start.
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "AppFixture.h"
@@ -45,6 +47,21 @@ TEST_F(SingleInstanceTest, FirstStartGoesOnWhenTheFileCannotBeWritten) {
   ::setenv("VORN_PROGRAM_DIR", m_program.Path("missing").c_str(), 1);
   g_pSingleInstanceMutex = m_pFirst.get();
   EXPECT_TRUE(m_app.CheckSingleInstance());
+}
+
+// A FIFO as the process-id file would hang either start; it is a file that
+// does not open, and it stays as it is.
+TEST_F(SingleInstanceTest, FifoAsThePidFileHangsNeitherStart) {
+  ASSERT_EQ(::mkfifo(m_program.Path("AppTest.proc").c_str(), 0666), 0);
+  g_pSingleInstanceMutex = m_pFirst.get();
+  EXPECT_TRUE(m_app.CheckSingleInstance());
+  BecomeSecondStart();
+  HWND hFirst = HeadlessAddForeignWindow(L"VORN", 703);
+  EXPECT_FALSE(m_app.CheckSingleInstance());
+  EXPECT_TRUE(HeadlessForeignMessages(hFirst).empty());
+  struct stat st;
+  ASSERT_EQ(::stat(m_program.Path("AppTest.proc").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 struct PidFileCase {

@@ -1,5 +1,9 @@
 #include "Platform/Gdi/Bitmap/BmpFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +15,7 @@
 #include "Platform/Core/Utf8.h"
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Gdi/Raster/GdiObjects.h"
+#include "Platform/Kernel/File.h"
 
 namespace {
 
@@ -18,6 +23,13 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+// The file header and the start of the info header, all that is read
+// before the file's own size is known.
+const size_t kHeaderBytes = 54;
+const int32_t kMaxSide = 16384;
+// Headers, masks and a gap before the pixels of the largest bitmap.
+const uint64_t kMaxFileBytes = (1u << 16) + static_cast<uint64_t>(kMaxSide) * kMaxSide * 4;
 
 uint32_t U32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t U16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -36,36 +48,41 @@ HBITMAP LoadBmpFile(LPCTSTR pszPath) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  FilePtr file(std::fopen(WideToUtf8(pszPath).c_str(), "rb"));
+  // Only a regular file is art; a FIFO would wait and a device never end.
+  const int nFd = OpenRegularFile(WideToUtf8(pszPath), O_RDONLY | O_CLOEXEC);
+  FilePtr file(nFd >= 0 ? ::fdopen(nFd, "rb") : nullptr);
   if (!file) {
+    if (nFd >= 0) ::close(nFd);
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
-  std::vector<BYTE> data;
-  BYTE buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.insert(data.end(), buffer, buffer + n);
-
   auto refuse = [] {
     SetLastError(ERROR_INVALID_PARAMETER);
     return static_cast<HBITMAP>(nullptr);
   };
-  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return refuse();
+  std::vector<BYTE> data(kHeaderBytes);
+  if (std::fread(data.data(), 1, kHeaderBytes, file.get()) != kHeaderBytes || data[0] != 'B' || data[1] != 'M')
+    return refuse();
   const uint32_t offBits = U32(&data[10]);
   const uint32_t headerSize = U32(&data[14]);
-  if (headerSize < 40 || 14 + static_cast<size_t>(headerSize) > data.size()) return refuse();
   const int32_t width = static_cast<int32_t>(U32(&data[18]));
   const int32_t rawHeight = static_cast<int32_t>(U32(&data[22]));
   const uint16_t bitCount = U16(&data[28]);
   const uint32_t compression = U32(&data[30]);
   const bool bTopDown = rawHeight < 0;
   const int64_t height = bTopDown ? -static_cast<int64_t>(rawHeight) : rawHeight;
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return refuse();
+  if (headerSize < 40 || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return refuse();
   if ((bitCount != 24 && bitCount != 32) || (compression != 0 && !(compression == 3 && bitCount == 32)))
     return refuse();
   const size_t bytesPerPixel = bitCount / 8;
   const size_t rowBytes = (static_cast<size_t>(width) * bytesPerPixel + 3) & ~size_t(3);
-  if (offBits > data.size() || (data.size() - offBits) / rowBytes < static_cast<size_t>(height)) return refuse();
+  // The file is read as far as its header places the last row, and never
+  // beyond what the largest bitmap taken here needs.
+  const uint64_t ullEnd = std::max<uint64_t>(kHeaderBytes, offBits + static_cast<uint64_t>(rowBytes) * height);
+  if (ullEnd > kMaxFileBytes || 14 + static_cast<uint64_t>(headerSize) > ullEnd) return refuse();
+  data.resize(static_cast<size_t>(ullEnd));
+  const size_t nRest = data.size() - kHeaderBytes;
+  if (std::fread(data.data() + kHeaderBytes, 1, nRest, file.get()) != nRest) return refuse();
 
   HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, width, static_cast<int>(height));
   if (!hBitmap) return nullptr;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "Platform/Core/Errors.h"
@@ -55,6 +58,55 @@ TEST(GdiFileTest, DamagedOrMissingFilesAreRefused) {
   EXPECT_EQ(nullptr, LoadBmpFile(strPath));
   EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
   EXPECT_EQ(nullptr, LoadBitmap(nullptr, L"../etc"));
+}
+
+unsigned long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string strKey;
+  unsigned long long ullValue = 0;
+  while (io >> strKey >> ullValue) {
+    if (strKey == "rchar:") return ullValue;
+  }
+  return 0;
+}
+
+// An art file is read only as far as its own header says, so that a huge
+// file costs no more than the bitmap it holds; a FIFO or a device is no
+// art file at all.
+TEST(GdiFileTest, BitmapIsReadNoFurtherThanItsHeaderAllows) {
+  const std::string strBase = testing::TempDir() + "vorn-bmp-" + std::to_string(::getpid());
+  std::vector<DWORD> pixels = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
+  GdiSurface surface{pixels.data(), 2, 2, 2};
+  const CString strPath = Utf8ToWide((strBase + ".bmp").c_str());
+  ASSERT_TRUE(SaveBmpFile(surface, strPath));
+  ASSERT_EQ(::truncate((strBase + ".bmp").c_str(), 64 << 20), 0);
+  unsigned long long ullBefore = BytesReadSoFar();
+  HBITMAP hBitmap = LoadBmpFile(strPath);
+  EXPECT_LT(BytesReadSoFar() - ullBefore, 1u << 20);
+  GdiSurface loaded;
+  ASSERT_TRUE(GetBitmapSurface(hBitmap, &loaded));
+  EXPECT_EQ(loaded.pPixels[3], pixels[3]);
+  DeleteObject(hBitmap);
+
+  // Pixels said to start far beyond the largest bitmap the loader takes.
+  {
+    std::fstream file(strBase + ".bmp", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(10);
+    file.write("\x00\xFF\xFF\xFF", 4);
+  }
+  ullBefore = BytesReadSoFar();
+  EXPECT_EQ(nullptr, LoadBmpFile(strPath));
+  EXPECT_LT(BytesReadSoFar() - ullBefore, 1u << 20);
+  std::remove((strBase + ".bmp").c_str());
+
+  ASSERT_EQ(::mkfifo((strBase + ".fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (strBase + ".zero").c_str()), 0);
+  for (const char* pszKind : {".fifo", ".zero"}) {
+    SetLastError(0);
+    EXPECT_EQ(nullptr, LoadBmpFile(Utf8ToWide((strBase + pszKind).c_str()))) << pszKind;
+    EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_NOT_FOUND), GetLastError()) << pszKind;
+    std::remove((strBase + pszKind).c_str());
+  }
 }
 
 }  // namespace

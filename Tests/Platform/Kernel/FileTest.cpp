@@ -120,4 +120,17 @@ TEST_F(FileTest, WideNamesAndBackslashesMapOntoUtf8Paths) {
   EXPECT_EQ(stat((m_strFolder + "/설정.cfg").c_str(), &st), 0);
 }
 
+// Only regular files open, and no open waits: a FIFO would wait for its
+// other end, a device stream without end.
+TEST_F(FileTest, FifosAndDevicesDoNotOpen) {
+  ASSERT_EQ(::mkfifo((m_strFolder + "/fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (m_strFolder + "/zero").c_str()), 0);
+  for (const char* pszName : {"fifo", "zero"}) {
+    EXPECT_EQ(Open(Path(pszName), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE) << pszName;
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << pszName;
+    EXPECT_EQ(Open(Path(pszName), GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE) << pszName;
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << pszName;
+  }
+}
+
 }  // namespace

@@ -162,6 +162,44 @@ TEST(FileSystemTest, StreamOpenTakesBackslashesAndRefusesFolders) {
   EXPECT_EQ(_wfopen(folder.Wide(), L"r"), nullptr);
 }
 
+// A path of the file system names a file or a folder on the platform; a
+// FIFO or a device there is no file that opens, and trying must not wait
+// for a writer or stream without end.
+TEST(FileSystemTest, OnlyRegularFilesOpenAndNoOpenWaits) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", folder.Path("zero").c_str()), 0);
+  folder.Write("file", "kept");
+  ASSERT_EQ(::symlink(folder.Path("file").c_str(), folder.Path("link").c_str()), 0);
+  for (const char* pszName : {"fifo", "zero"}) {
+    SCOPED_TRACE(pszName);
+    for (LPCTSTR pszMode : {L"r", L"rt+", L"rb", L"wt", L"wt+", L"a"}) {
+      EXPECT_EQ(_wfopen(folder.Wide(pszName), pszMode), nullptr) << WideToUtf8(pszMode);
+    }
+    EXPECT_FALSE(CopyFile(folder.Wide(pszName), folder.Wide("copy"), FALSE));
+    EXPECT_FALSE(CopyFile(folder.Wide("file"), folder.Wide(pszName), FALSE));
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat(folder.Path("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_FALSE(std::ifstream(folder.Path("copy")).good());
+
+  // A link to a regular file is that file, opened as usual.
+  FILE* pFile = _wfopen(folder.Wide("link"), L"rt+");
+  ASSERT_NE(pFile, nullptr);
+  char szText[8] = {};
+  EXPECT_NE(std::fgets(szText, sizeof szText, pFile), nullptr);
+  EXPECT_STREQ(szText, "kept");
+  std::fclose(pFile);
+  pFile = _wfopen(folder.Wide("link"), L"wt");
+  ASSERT_NE(pFile, nullptr);
+  std::fputs("new", pFile);
+  std::fclose(pFile);
+  EXPECT_EQ(Read(folder.Path("file")), "new");
+  EXPECT_TRUE(CopyFile(folder.Wide("link"), folder.Wide("copy"), FALSE));
+  EXPECT_EQ(Read(folder.Path("copy")), "new");
+}
+
 std::vector<CString> VolumesOfAllStores() {
   std::vector<CString> volumes;
   STOREINFO store;
