@@ -27,6 +27,8 @@ TEST_F(ConfigFileTest, ReadsWhatTheFileHolds) {
       {"CR CR LF line ends", "2\r\r\n4\r\r\n", 2, 4},
       {"blanks and junk after the digits", "  1x\r\n +6 9\r\n", 1, 6},
       {"lines without digits", "abc\r\nx9\r\n", 0, 0},
+      {"a line that starts with NUL", std::string("\0" "4\r\n7\r\n", 6), 0, 7},
+      {"NUL in a first line longer than 63", std::string("\0", 1) + std::string(62, 'x') + "5\r\n", 0, 5},
       {"empty first line keeps the default", "\r\n4\r\n", 1, 4},
       {"empty file", "", 1, 0},
       {"number beyond int", "99999999999\r\n-99999999999\r\n", INT_MAX, INT_MIN},
