@@ -1,5 +1,8 @@
 // A full-screen paint of the drawing object beside a plain copy of the same
-// number of frame bytes, and the loading of all art at start-up.
+// number of frame bytes, and the loading of all art at start-up. The busiest
+// page is the media file page with two text lines, the clock, the disc
+// slots, the icons, the volume popup and the climate overlay; its glyph
+// cache is warmed by one paint before the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +11,7 @@
 
 #include "Platform/Gdi/Png/PngFile.h"
 #include "Screens/OrvanelDrawMainV2.h"
+#include "Tools/PageGallery/PageScene.h"
 
 namespace {
 
@@ -40,6 +44,22 @@ void BM_FullScreenDraw(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * 800 * 480 * 4);
 }
 BENCHMARK(BM_FullScreenDraw);
+
+void BM_BusiestFullScreenPage(benchmark::State& state) {
+  setenv("VORN_ART_DIR", VORN_BENCH_ART_DIR, 0);
+  static CPageScene scene;
+  const PageState page = MakePageState("busiest");
+  std::vector<DWORD> screen(800 * 480, 0);
+  CDC target;
+  target.Attach(CreateSurfaceDC({screen.data(), 800, 480, 800}, nullptr, 0));
+  scene.PaintTo(page, &target);
+  for (auto _ : state) {
+    scene.PaintTo(page, &target);
+    benchmark::DoNotOptimize(screen.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * 800 * 480 * 4);
+}
+BENCHMARK(BM_BusiestFullScreenPage);
 
 void BM_PlainFrameCopy(benchmark::State& state) {
   std::vector<DWORD> from(800 * 480, 1), to(800 * 480, 0);
