@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Gdi/Surface.h"
 #include "PrivateXServer.h"
+#include "Screens/LayoutRects.h"
 #include "Tests/Platform/Serial/PtyPair.h"
 
 extern char** environ;
@@ -421,6 +423,53 @@ TEST_F(X11Test, AudioBarShowsTheVolumeTheModuleReported) {
   };
   EXPECT_TRUE(WaitFor(barShowsTheVolume, 5));
   DeleteObject(hLabel);
+  DeleteObject(hBackground);
+
+  Post("1775 0 0");
+  EXPECT_EQ(m_gui->WaitExit(10), 0);
+}
+
+// The radio page reaches the screen: after an FM tuner message and a show
+// request the frequency differs from the bare background, and everything
+// outside what the radio page paints is the background itself.
+TEST_F(X11Test, TunerMessageShowsTheFrequencyOnTheFullScreen) {
+  HBITMAP hBackground = LoadBmpFile(Utf8ToWide(VORN_TEST_ART_DIR "/218.bmp"));
+  GdiSurface art{};
+  ASSERT_TRUE(GetBitmapSurface(hBackground, &art));
+  ASSERT_EQ(800, art.nWidth);
+  StartNavi();
+  StartSimulator("0 identity\n0 mode source=0x01\n0 tuner band=fm1 freq=107.9 preset=1\n600000\n", {"--passive"});
+  m_gui = StartGui("gui.log");
+  ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); }));
+
+  std::vector<CRect> painted = {g_rcAutoReturnButton, g_rcSmallClockArea, g_rcSourceTitle, g_rcSetupLabel,
+                                g_rcBsm,              g_rcStereo,        g_rcFrequency,   g_rcPreset};
+  painted.insert(painted.end(), g_rcDiscSlots, g_rcDiscSlots + 6);
+  painted.insert(painted.end(), g_rcVoltDigits, g_rcVoltDigits + 4);
+  const std::string strShot = m_folder.Path("shot.png");
+  int nFrequency = 0, nElsewhere = -1;
+  // Until the radio page has replaced the audio-off page that comes first;
+  // the program may have gone back to the navigation in between, so each
+  // look asks for the full screen again.
+  WaitFor([&] {
+    Post("1439 11 1");
+    if (!GeometryBecomes("0 0 800 480 IsViewable")) return false;
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int cx = 0, cy = 0;
+    const std::vector<DWORD> screen = ReadPngPixels(strShot, &cx, &cy);
+    if (cx != 800 || cy != 480) return false;
+    nFrequency = nElsewhere = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 800; ++x) {
+        if (screen[y * 800 + x] == (art.pPixels[y * art.nStride + x] & 0x00FFFFFFu)) continue;
+        if (g_rcFrequency.PtInRect(CPoint(x, y))) ++nFrequency;
+        else if (std::none_of(painted.begin(), painted.end(), [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); }))
+          ++nElsewhere;
+      }
+    return nFrequency > 0 && nElsewhere == 0;
+  });
+  EXPECT_GT(nFrequency, 100) << "pixels of the frequency text";
+  EXPECT_EQ(0, nElsewhere) << "pixels off the background outside the radio page";
   DeleteObject(hBackground);
 
   Post("1775 0 0");
