@@ -13,6 +13,7 @@
 
 #include "Platform/Core/CString.h"
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/Trace.h"
 #include "Platform/Core/Utf8.h"
 #include "Platform/Kernel/KernelObject.h"
 
@@ -22,6 +23,7 @@ struct StoreEntry {
   std::string strDevice;
   bool bRemovable;
   std::vector<std::string> volumes;  // mount points, without the leading '/'
+  std::vector<std::string> tooLong;  // left out, for the trace
 };
 
 template <size_t N>
@@ -30,6 +32,25 @@ void CopyWide(WCHAR (&target)[N], const std::string& strUtf8) {
   size_t nCopy = std::min(static_cast<size_t>(strWide.GetLength()), N - 1);
   std::copy_n(static_cast<LPCTSTR>(strWide), nCopy, target);
   target[nCopy] = L'\0';
+}
+
+// A volume name that does not fit the platform's field would name another,
+// shorter folder once cut; such a volume is left out of its store.
+void AddVolume(StoreEntry* pStore, const std::string& strVolume) {
+  if (Utf8ToWide(strVolume.c_str()).GetLength() >= VOLUMENAMESIZE) {
+    pStore->tooLong.push_back(strVolume);
+  } else {
+    pStore->volumes.push_back(strVolume);
+  }
+}
+
+void TraceVolumesLeftOut(const std::vector<StoreEntry>& stores) {
+  for (const StoreEntry& store : stores) {
+    for (const std::string& strVolume : store.tooLong) {
+      TRACE(L"Storage : volume path longer than %d characters left out: /%s\r\n", VOLUMENAMESIZE,
+            static_cast<LPCTSTR>(Utf8ToWide(strVolume.c_str())));
+    }
+  }
 }
 
 std::string ReadFirstLine(const std::string& strPath) {
@@ -90,10 +111,10 @@ std::vector<StoreEntry> SysfsStores() {
   std::map<std::string, std::string> mounts = MountPoints();
   for (const std::string& strDevice : SortedEntries("/sys/block")) {
     std::string strBase = "/sys/block/" + strDevice;
-    StoreEntry store{strDevice, ReadFirstLine(strBase + "/removable") == "1", {}};
+    StoreEntry store{strDevice, ReadFirstLine(strBase + "/removable") == "1", {}, {}};
     auto addMount = [&](const std::string& strDevFile) {
       auto it = mounts.find(ReadFirstLine(strDevFile));
-      if (it != mounts.end()) store.volumes.push_back(WithoutLeadingSlash(it->second));
+      if (it != mounts.end()) AddVolume(&store, WithoutLeadingSlash(it->second));
     };
     addMount(strBase + "/dev");
     for (const std::string& strEntry : SortedEntries(strBase)) {
@@ -113,7 +134,8 @@ std::vector<StoreEntry> ConfiguredStores(const char* pszFolders) {
     if (nEnd == std::string::npos) nEnd = strFolders.size();
     std::string strFolder = strFolders.substr(nStart, nEnd - nStart);
     if (!strFolder.empty()) {
-      StoreEntry store{"vol" + std::to_string(stores.size()), true, {WithoutLeadingSlash(strFolder)}};
+      StoreEntry store{"vol" + std::to_string(stores.size()), true, {}, {}};
+      AddVolume(&store, WithoutLeadingSlash(strFolder));
       stores.push_back(store);
     }
     nStart = nEnd + 1;
@@ -169,6 +191,7 @@ HANDLE FindFirstStore(PSTOREINFO pStoreInfo) {
   }
   auto pSearch = std::make_shared<CStoreSearch>();
   pSearch->m_stores = CurrentStores();
+  TraceVolumesLeftOut(pSearch->m_stores);
   if (pSearch->m_stores.empty()) {
     SetLastError(ERROR_NO_MORE_ITEMS);
     return INVALID_HANDLE_VALUE;

@@ -10,7 +10,10 @@
 // or of its partitions, in partition name order, the first mount point of
 // each. The environment variable VORN_REMOVABLE_VOLUMES, when set, replaces
 // all of this: a list of folders separated by ':', each one removable store
-// with one partition (the folder); set and empty means no store at all.
+// with one partition (the folder); set and empty means no store at all. A
+// volume whose path is longer than the platform's 260 characters is left
+// out of its store (with a trace line), as a cut path would name another
+// folder.
 #pragma once
 
 #include "Platform/Kernel/KernelTypes.h"

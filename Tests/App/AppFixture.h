@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,23 @@ class TempFolder {
  private:
   std::string m_strPath;
 };
+
+// A volume folder whose path is longer than the platform's 260 characters,
+// inside the folder named by its first 260 characters (what a cut path would
+// name instead).
+struct LongVolume {
+  std::string strCut;
+  std::string strLong;
+};
+
+inline LongVolume MakeLongVolume(const TempFolder& parent) {
+  LongVolume volume;
+  volume.strCut = parent.Path(std::string(260 - parent.Path().size() - 1, 'c'));
+  volume.strLong = volume.strCut + "/deeper";
+  ::mkdir(volume.strCut.c_str(), 0755);
+  ::mkdir(volume.strLong.c_str(), 0755);
+  return volume;
+}
 
 class AppFixture : public ::testing::Test {
  protected:

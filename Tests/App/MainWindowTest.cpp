@@ -108,6 +108,17 @@ TEST_F(MainWindowTest, MarkerOnTheSecondVolumeOnlyIsNoUpdate) {
   EXPECT_EQ(m_pDlg->GetDisplayMode(), LAYOUT_HIDDEN);
 }
 
+// The marker of a volume whose path is too long is never looked for in the
+// shorter folder that a cut path would name.
+TEST_F(MainWindowTest, VolumeWithATooLongPathIsNoUpdateAndItsCutIsLeftAlone) {
+  const LongVolume volume = MakeLongVolume(m_volume1);
+  std::ofstream(volume.strCut + "/VORNDNLD.cfg") << "";
+  ::setenv("VORN_REMOVABLE_VOLUMES", volume.strLong.c_str(), 1);
+  Start();
+  EXPECT_FALSE(m_pDlg->IsUpdatePending());
+  EXPECT_TRUE(std::ifstream(volume.strCut + "/VORNDNLD.cfg").good());
+}
+
 TEST_F(MainWindowTest, SettingsGiveTheDelayAndTheDeckType) {
   m_program.Write("AppTest.cfg", "2\r\n-5\r\n");
   Start();

@@ -52,4 +52,20 @@ TEST_F(ProgramFilesTest, RemovableVolumesComeInTheStorageManagersOrder) {
   EXPECT_TRUE(trace.Lines().empty());
 }
 
+// The platform's volume names hold 260 characters with the leading slash;
+// a longer path would be cut to another folder, so it is left out.
+TEST_F(ProgramFilesTest, AVolumePathLongerThanTheLimitIsLeftOutNeverCut) {
+  const LongVolume volume = MakeLongVolume(m_volume1);
+  ASSERT_EQ(volume.strCut.size(), 260u);
+  std::vector<CString> volumes;
+  CTraceCapture trace;
+  ::setenv("VORN_REMOVABLE_VOLUMES", (volume.strLong + ":" + m_volume2.Path()).c_str(), 1);
+  EXPECT_EQ(FindRemovableVolumes(volumes, 0x80000000u), std::vector<CString>({m_volume2.Wide()}));
+  ASSERT_EQ(trace.Lines().size(), 1u);
+  EXPECT_NE(trace.Lines()[0].Find(Utf8ToWide(volume.strLong.c_str())), -1) << WideToUtf8(trace.Lines()[0]);
+
+  ::setenv("VORN_REMOVABLE_VOLUMES", volume.strCut.c_str(), 1);
+  EXPECT_EQ(FindRemovableVolumes(volumes, 0x80000000u), std::vector<CString>({Utf8ToWide(volume.strCut.c_str())}));
+}
+
 }  // namespace
