@@ -84,19 +84,21 @@ TEST_F(AudioBarTest, AudioOffVolumeMuteAndContentModesTakeTurns) {
          s.audio.m_nVolume = 7;
        },
        {Plate(0), kBluetooth, kPhone, kVolumeLabel, Digit(7, 256)}},
-      {"mute before mic mute",
+      {"mute before mic mute, Bluetooth alone lit",
        [](PageState& s) {
          s.audio.m_nSource = 0x80;
+         s.audio.m_nBtConnected = 1;
          s.audio.m_nMute = s.audio.m_nMicMute = 1;
        },
-       {Plate(0), BarText("MUTE")}},
-      {"mic mute before the content mode",
+       {Plate(0), kBluetooth, BarText("MUTE")}},
+      {"mic mute before the content mode, the phone alone lit",
        [](PageState& s) {
          s.nContentMode = CONTENT_OFF;
          s.audio.m_nSource = 0xA0;
+         s.audio.m_nPhoneActive = 1;
          s.audio.m_nMicMute = 1;
        },
-       {Plate(7), BarText("MIC MUTE")}},
+       {Plate(7), kPhone, BarText("MIC MUTE")}},
       {"content off: plate and icons only",
        [](PageState& s) {
          s.nContentMode = CONTENT_OFF;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Screens/LayoutRects.h"
 #include "Tests/Screens/PageSceneTest.h"
 
 namespace {
@@ -14,9 +13,10 @@ using Lines = std::vector<std::string>;
 
 const std::string kBackground = "blt 152 0,0 -> 121,177 559x159";
 std::string Panel(int nId) { return Printf("blt %d 0,0 -> 121,177 559x159", nId); }
-std::string Text(const char* pszText, int x, int y, const char* pszAlign, int h, bool bBlack, const CRect& rc) {
-  return Printf("text '%s' %d,%d %s h%d %s clip %ld,%ld %ldx%ld", pszText, x, y, pszAlign, h,
-                bBlack ? "000000" : "FFFFFF", long(rc.left), long(rc.top), long(rc.Width()), long(rc.Height()));
+// pszClip is the text's rectangle, "left,top widthxheight".
+std::string Text(const char* pszText, int x, int y, const char* pszAlign, int h, bool bBlack, const char* pszClip) {
+  return Printf("text '%s' %d,%d %s h%d %s clip %s", pszText, x, y, pszAlign, h, bBlack ? "000000" : "FFFFFF",
+                pszClip);
 }
 
 struct PageCase {
@@ -77,7 +77,8 @@ TEST_F(SetupPagesTest, MenuLightsTheCurrentItemOverTheBackground) {
 TEST_F(SetupPagesTest, ToneKnobsTextsAndFocusRow) {
   auto knob = [](int x, int y) { return Printf("key 232 0,0 -> %d,%d 9x18", x, y); };
   auto value = [](const char* pszText, int nRow, bool bBlack) {
-    return Text(pszText, 314, g_rcToneValues[nRow].top, "right", 17, bBlack, g_rcToneValues[nRow]);
+    const int y[] = {224, 250, 277};
+    return Text(pszText, 314, y[nRow], "right", 17, bBlack, Printf("279,%d 35x19", y[nRow]).c_str());
   };
   auto tone = [](int nBass, int nMiddle, int nTreble, int nFocus) {
     return [=](AudioData& a, ClimateData&) {
@@ -113,8 +114,8 @@ TEST_F(SetupPagesTest, PositionTextsCrossAndDot) {
     };
   };
   auto texts = [](const char* pszFader, const char* pszBalance, int nFocus) {
-    return Lines{Text(pszFader, 346, 232, "right", 14, nFocus == 0x10, g_rcPositionValues[0]),
-                 Text(pszBalance, 346, 272, "right", 14, nFocus == 0x20, g_rcPositionValues[1])};
+    return Lines{Text(pszFader, 346, 232, "right", 14, nFocus == 0x10, "310,232 36x17"),
+                 Text(pszBalance, 346, 272, "right", 14, nFocus == 0x20, "310,272 36x17")};
   };
   auto cross = [](int x, int y) {
     return Lines{Printf("line 445,%d -> 618,%d style2 w1 916C00", y + 5, y + 5),
@@ -189,10 +190,10 @@ TEST_F(SetupPagesTest, ClockRowsDigitsEditStatesAndFormat) {
   const std::string kAm = "blt 239 0,0 -> 475,231 33x18", kPm = "blt 239 0,18 -> 475,231 33x18";
   const std::string kDot12 = "key 237 0,0 -> 340,273 13x12", kDot24 = "key 237 0,0 -> 409,273 13x12";
   auto hour = [](const char* pszText, bool bBlack) {
-    return Text(pszText, 361, 229, "centre", 18, bBlack, g_rcClockDigits[0]);
+    return Text(pszText, 361, 229, "centre", 18, bBlack, "348,229 26x18");
   };
   auto minute = [](const char* pszText, bool bBlack) {
-    return Text(pszText, 431, 229, "centre", 18, bBlack, g_rcClockDigits[1]);
+    return Text(pszText, 431, 229, "centre", 18, bBlack, "418,229 26x18");
   };
   Check(4,
         {
@@ -218,6 +219,7 @@ TEST_F(SetupPagesTest, ClockRowsDigitsEditStatesAndFormat) {
 // Values far outside their range move knobs, cross and dot off the screen;
 // the frame clips them, and nothing outside the panel changes.
 TEST_F(SetupPagesTest, FarOutOfRangeValuesAreClippedByTheFrame) {
+  const CRect rcPanel(CPoint(121, 177), CSize(559, 159));
   for (int nItem : {1, 2}) {
     PageState state = SetupState(nItem);
     const PagePicture inRange = Picture(state);
@@ -228,7 +230,7 @@ TEST_F(SetupPagesTest, FarOutOfRangeValuesAreClippedByTheFrame) {
       const PagePicture outOfRange = Picture(state);
       for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 800; ++x) {
-          if (!g_rcSetupPanel.PtInRect(CPoint(x, y))) {
+          if (!rcPanel.PtInRect(CPoint(x, y))) {
             ASSERT_EQ(inRange.At(x, y), outOfRange.At(x, y)) << x << "," << y;
           }
         }
