@@ -476,4 +476,132 @@ TEST_F(X11Test, TunerMessageShowsTheFrequencyOnTheFullScreen) {
   EXPECT_EQ(m_gui->WaitExit(10), 0);
 }
 
+// The update question after an identification with an older version: a
+// touch on no leaves the files beside the program, a touch on yes stages
+// them onto the removable volume.
+TEST_F(X11Test, TheUpdateQuestionStagesTheFilesOnYesAndLeavesThemOnNo) {
+  TempFolder volume;
+  for (std::string& strVar : m_env) {
+    if (strVar == "VORN_REMOVABLE_VOLUMES=") strVar += volume.Path();
+  }
+  m_folder.Write("VornGUI.cfg", "3\r\n0\r\n");
+  StartNavi();
+  for (const char* pszAnswer : {"no", "yes"}) {
+    SCOPED_TRACE(pszAnswer);
+    m_folder.Write("VORNDNLD.cfg", "");
+    m_folder.Write("HN07-SRD-A-V13.bin", "firmware");
+    StartSimulator("0 identity version=1.2\n600000\n", {"--passive"});
+    m_gui = StartGui("gui.log");
+    ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); }));
+    Post("1439 11 1");
+    ASSERT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+    // The question comes with the identification, which follows the link's
+    // first hello; its buttons then act.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("sim.log")).find("00 10\n") != std::string::npos; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const bool bYes = std::string(pszAnswer) == "yes";
+    X(bYes ? "xdotool mousemove 294 335 click 1" : "xdotool mousemove 527 335 click 1");
+    if (bYes) {
+      EXPECT_TRUE(WaitFor([&] { return volume.Exists("HN07-SRD-A-V13.bin") && volume.Exists("VORNDNLD.cfg"); }));
+      EXPECT_EQ(volume.Read("HN07-SRD-A-V13.bin"), "firmware");
+      EXPECT_FALSE(m_folder.Exists("HN07-SRD-A-V13.bin"));
+      EXPECT_FALSE(m_folder.Exists("VORNDNLD.cfg"));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      EXPECT_FALSE(volume.Exists("HN07-SRD-A-V13.bin"));
+      EXPECT_TRUE(m_folder.Exists("HN07-SRD-A-V13.bin"));
+      EXPECT_TRUE(m_folder.Exists("VORNDNLD.cfg"));
+    }
+    // The answered question is gone: the touch did not fall through.
+    EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+    Post("1775 0 0");
+    EXPECT_EQ(m_gui->WaitExit(10), 0);
+    m_sim.reset();
+  }
+}
+
+// A staged update, all real processes: the program starts full screen with
+// the notice, whose button opens the update dialog; its start button sends
+// the firmware file to the simulator. A completed download deletes the
+// firmware file and the marker, tells the navigation program and restarts
+// the link; a download the module never answers leaves them for another
+// attempt.
+TEST_F(X11Test, TheNoticeOpensTheUpdateDialogWhoseDownloadReachesTheModule) {
+  const struct {
+    const char* pszName;
+    std::vector<std::string> simOptions;
+    bool bCompletes;
+  } cases[] = {{"completed", {}, true}, {"never answered", {"--no-ack"}, false}};
+  std::string strFirmware;
+  for (int i = 0; i < 3000; ++i) strFirmware += static_cast<char>(i * 13 + 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    TempFolder volume;
+    std::vector<std::string> env = m_env;
+    for (std::string& strVar : m_env) {
+      if (strVar.compare(0, 23, "VORN_REMOVABLE_VOLUMES=") == 0) strVar = "VORN_REMOVABLE_VOLUMES=" + volume.Path();
+    }
+    m_env.push_back("VORN_CLOCK_SCALE=4");
+    volume.Write("VORNDNLD.cfg", "");
+    volume.Write("HN07-SRD-A-V13.bin", strFirmware);
+    StartNavi();
+    std::vector<std::string> options = {"--image", m_folder.Path("image.bin")};
+    options.insert(options.end(), c.simOptions.begin(), c.simOptions.end());
+    StartSimulator("600000\n", options);
+    m_gui = StartGui("gui.log");
+    ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); }));
+    EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
+    // The notice comes with the identification, the answer to the hello.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("sim.log")).find("00 10\n") != std::string::npos; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // The start has taken the marker off the volume; one staged again now
+    // shows what the end of the download does with it.
+    ASSERT_FALSE(volume.Exists("VORNDNLD.cfg"));
+    volume.Write("VORNDNLD.cfg", "");
+    X("xdotool mousemove 460 244 click 1");
+    // The dialog is centred: 598 x 358 pixels at (101,61); its start button
+    // is control 1001.
+    ASSERT_TRUE(WaitFor([&] { return Lines(X("xdotool search --onlyvisible --name '^$'")).size() >= 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    X("xdotool mousemove 583 289 click 1");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("sim.log")).find("download") != std::string::npos; }, 60))
+        << ReadFile(m_folder.Path("sim.log"));
+    // The end path: 1442 to the manager window, then the link's hello.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("navi.log")).find("TavProcMgr 1442 0 0") != std::string::npos; },
+                        30));
+    const std::string strSim = ReadFile(m_folder.Path("sim.log"));
+    const size_t nSummary = strSim.find("download");
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(m_folder.Path("sim.log")).find("00 10\n", nSummary) != std::string::npos; }, 10));
+    if (c.bCompletes) {
+      EXPECT_EQ(strSim.compare(nSummary, 17, "download complete"), 0) << strSim.substr(nSummary);
+      EXPECT_EQ(ReadFile(m_folder.Path("image.bin")), strFirmware);
+      EXPECT_FALSE(volume.Exists("HN07-SRD-A-V13.bin"));
+      EXPECT_FALSE(volume.Exists("VORNDNLD.cfg"));
+    } else {
+      EXPECT_EQ(strSim.compare(nSummary, 19, "download incomplete"), 0) << strSim.substr(nSummary);
+      EXPECT_TRUE(volume.Exists("HN07-SRD-A-V13.bin"));
+      EXPECT_TRUE(volume.Exists("VORNDNLD.cfg"));
+    }
+    // The status label shows the end's text: ink in control 1006.
+    const std::string strShot = m_folder.Path("shot.png");
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
+    ASSERT_EQ(nWidth, 800);
+    int nInk = 0;
+    for (int y = 301; y < 318; ++y) {
+      for (int x = 126; x < 484; ++x) nInk += (screen[static_cast<size_t>(y * nWidth + x)] & 0x00808080u) == 0;
+    }
+    EXPECT_GT(nInk, 50);
+    // The close button ends the dialog; the quit ends the program.
+    X("xdotool mousemove 583 369 click 1");
+    Post("1775 0 0");
+    EXPECT_EQ(m_gui->WaitExit(10), 0);
+    m_sim.reset();
+    m_navi.reset();
+    m_env = env;
+  }
+}
+
 }  // namespace
