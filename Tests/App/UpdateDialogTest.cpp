@@ -192,6 +192,16 @@ TEST_F(UpdateDialogTest, ACompletedDownloadDeletesTheFilesAndRestartsTheLink) {
   EXPECT_EQ(m_pSim->WaitForLine("00 10", 10000), "00 10");
   std::ifstream image(m_program.Path("image.bin"), std::ios::binary);
   EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(image), std::istreambuf_iterator<char>()), content);
+
+  // A second download from the same dialog starts with an empty status: the
+  // first one's completion text never stands for it.
+  StageFiles(content);
+  ::SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
+  ASSERT_TRUE(dialog.IsDownloading());
+  EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), "");
+  EXPECT_EQ(static_cast<CProgressCtrl*>(dialog.GetDlgItem(1000))->GetPos(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !dialog.IsDownloading(); }));
+  EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), kCompleted);
   dialog.DestroyWindow();
 }
 
