@@ -149,7 +149,7 @@ TEST_F(UpdateDialogTest, TheStartButtonWithoutAFirmwareFileShowsItsBoxAndStartsN
 TEST_F(UpdateDialogTest, ACompletedDownloadDeletesTheFilesAndRestartsTheLink) {
   Bytes content(700);
   for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<BYTE>(i ^ 0x5A);
-  StartWithModule({}, 10.0);
+  StartWithModule({}, 5.0);
   StageFiles(content);
   CSysCtrlDlgV2 dialog(m_pDlg.get());
   ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
@@ -228,7 +228,7 @@ TEST_F(UpdateDialogTest, AFailedDownloadLeavesTheFilesAndStillRestartsTheLink) {
 // A quit request while the dialog downloads waits for the download's end;
 // then the dialog closes and the main window ends.
 TEST_F(UpdateDialogTest, AQuitDuringADownloadWaitsForItsEnd) {
-  StartWithModule({}, 10.0);
+  StartWithModule({}, 5.0);
   StageFiles(Bytes(300, 0x22));
   HWND hMain = m_pDlg->m_hWnd;
   std::thread user([hMain] {

@@ -63,6 +63,11 @@ size_t CDownloadReceiver::Take(const BYTE* pData, size_t nCount) {
   return nTaken;
 }
 
+bool CDownloadReceiver::FitsAsDataFrame(const BYTE* pHeader) const {
+  const size_t nBlock = ReadWord(pHeader + 1);
+  return nBlock != 0 && nBlock <= kMaxBlock && nBlock <= m_dwSize - m_image.size();
+}
+
 int CDownloadReceiver::FrameLength() const {
   // A frame left unanswered comes again whatever the state has moved on to.
   if (!m_unanswered.empty() && m_pending.size() <= m_unanswered.size() &&
@@ -77,7 +82,13 @@ int CDownloadReceiver::FrameLength() const {
     case STATE_DATA: {
       if (m_pending.size() < 3) return 0;
       const size_t nBlock = ReadWord(&m_pending[1]);
-      if (nBlock == 0 || nBlock > kMaxBlock || nBlock > m_dwSize - m_image.size()) return -1;
+      if (!FitsAsDataFrame(m_pending.data())) {
+        // No data frame: the last frame again, whose answer came too late
+        // for the head unit, or damage.
+        const bool bAgain = m_pending.size() <= m_lastAccepted.size() &&
+                            std::equal(m_pending.begin(), m_pending.end(), m_lastAccepted.begin());
+        return bAgain ? static_cast<int>(m_lastAccepted.size()) : -1;
+      }
       return static_cast<int>(3 + nBlock + 1 + kCrcBytes);
     }
     default:
@@ -86,7 +97,9 @@ int CDownloadReceiver::FrameLength() const {
 }
 
 void CDownloadReceiver::OnFrame(const BYTE* pFrame, int nLength) {
-  const bool bResend = !m_unanswered.empty() && ByteVector(pFrame, pFrame + nLength) == m_unanswered;
+  const ByteVector received(pFrame, pFrame + nLength);
+  const bool bResend = (!m_unanswered.empty() && received == m_unanswered) ||
+                       (m_eState == STATE_DATA && received == m_lastAccepted && !FitsAsDataFrame(pFrame));
   if (bResend) {
     // Accepted before; only the acknowledgement went missing.
     ++m_nResends;
@@ -105,6 +118,7 @@ void CDownloadReceiver::OnFrame(const BYTE* pFrame, int nLength) {
       return;
     }
     ++m_nFrames;
+    m_lastAccepted = frame;
     if (m_faults.nDropAck == nFrame || m_faults.nCorruptAck == nFrame || m_faults.nLateAck == nFrame) {
       m_unanswered = frame;
     }

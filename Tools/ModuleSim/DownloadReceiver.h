@@ -44,6 +44,8 @@ class CDownloadReceiver {
   // The length of the frame at the front of the buffer with its CRC, 0 while
   // too little has come to tell, -1 when the front is no frame.
   int FrameLength() const;
+  // A data frame's header (its first three bytes) that the download has room for.
+  bool FitsAsDataFrame(const BYTE* pHeader) const;
   void OnFrame(const BYTE* pFrame, int nLength);
   bool Accept(const BYTE* pFrame, int nLength);
   // nFrame 0: the answer to a frame that came again.
@@ -68,6 +70,7 @@ class CDownloadReceiver {
   int m_nResends = 0;
   // A frame accepted without a prompt acknowledgement comes again.
   ByteVector m_unanswered;
+  ByteVector m_lastAccepted;
   bool m_bComplete = false;
   bool m_bChecksumMismatch = false;
   bool m_bBadCrcInjected = false;
