@@ -76,6 +76,12 @@ const std::vector<AudioCase>& AudioCases() {
        {}, H, {"1440 126 0"}, 0},
       {"sound flags cleared", H, 0, [](AudioData& a) { a.m_nSoundFlags = 0x10; }, kSound,
        [](AudioData& a) { a.m_nSoundFlags = 0; }, {}, H, {"1440 125 0"}, 0},
+      {"sound flags with a volume change: the command before the bring-up", H, 0, Unchanged, kSound,
+       [](AudioData& a) {
+         a.m_nVolume = 5;
+         a.m_nSoundFlags = 0x10;
+       },
+       {&D::InvalidateVolumeLevel, &D::InvalidateBarVolumeLevel, BarErased()}, A, {"1440 126 0", "1437 0 1"}, 0},
 
       {"radio to disc while hidden", H, 0x01, [](AudioData& a) { a.m_nSource = 0x01; }, kMode,
        [](AudioData& a) { a.m_nSource = 0x80; },
@@ -130,6 +136,14 @@ const std::vector<AudioCase>& AudioCases() {
          a.m_strStatusLine1 = L"Loading";
        },
        kMode, Unchanged, {}, H, {}, 0x80},
+      {"another status message while the disc plays", H, 0x80,
+       [](AudioData& a) {
+         a.m_nSource = 0x80;
+         a.m_byStatusCode = 2;
+         a.m_strStatusLine1 = L"Loading";
+       },
+       kMode, [](AudioData& a) { a.m_strStatusLine2 = L"Disc 2"; },
+       {&D::InvalidateMessage, &D::InvalidateBarText, BarErased()}, A, {"1437 0 1"}, 0x80},
       {"a status message ends", H, 0x80,
        [](AudioData& a) {
          a.m_nSource = 0x80;
@@ -149,6 +163,8 @@ const std::vector<AudioCase>& AudioCases() {
          a.m_nSetupFocus = 0x10;
        },
        {&D::InvalidatePanel, &D::InvalidatePanel, FullErased(), FullRedrawn()}, F, {"1437 1 -1"}, 0},
+      {"setup item on the phone registration page", H, 0, [](AudioData& a) { a.m_nSource = 0x52; }, kMode,
+       [](AudioData& a) { a.m_nSetupItem = 2; }, {}, H, {}, 0},
       {"mute while the volume popup is up", H, 0, [](AudioData& a) { a.m_nVolumeShown = 1; }, kMode,
        [](AudioData& a) { a.m_nMute = 1; }, {&D::InvalidateMute, &D::InvalidateBarMute}, H, {}, 0},
       {"the volume popup closes", H, 0, [](AudioData& a) { a.m_nVolumeShown = 1; }, kMode,
@@ -288,6 +304,23 @@ TEST_F(CallbackTest, WithDisplayUpdatesOffChangesAreCopiedAndComparedLater) {
   Deliver(kUsb, record);
   EXPECT_EQ(TakeInvalidations(), Expand({&D::InvalidateUsbLabel, BarErased()}));
   EXPECT_EQ(m_pDlg->GetDisplayMode(), LAYOUT_AUDIO_BAR);
+
+  // The clock, phone, module-status and key callbacks act all the same.
+  ForgetAll();
+  record.m_strClock = L"0931";
+  Deliver(kClock, record);
+  record.m_nBtConnected = 1;
+  Deliver(kPhone, record);
+  ModuleInfo module;
+  module.m_nIllumination = 1;
+  Deliver(&IDisplayDBSink::OnModuleStatusData, module);
+  SystemEventData event;
+  event.m_byKey = 3;
+  event.m_nAction = 2;
+  Deliver(&IDisplayDBSink::OnSystemEventData, event);
+  EXPECT_EQ(TakeInvalidations(), Expand({&D::InvalidatePanel, &D::InvalidateBluetoothIcon,
+                                         &D::InvalidateBarBluetoothIcon, FullRedrawn()}));
+  EXPECT_EQ(TakeManagerMessages(), Messages({"1441 255 1"}));
 
   // Back on, the source is compared with what was copied meanwhile.
   Request(12, 1);
@@ -488,11 +521,17 @@ TEST_F(CallbackTest, KeyEventsSwitchTheWindowOrCommandTheNavigationProgram) {
       {"held key 2 on the radio in the audio bar", 0x01, A, 2, 3, 0, {}, H, {"1438 0 -1"}, false},
       {"a key on the setup page", 0x40, H, 3, 1, 0, {FullErased(), FullRedrawn()}, F, {"1437 1 -1"}, false},
       {"a consumed event", 0x00, H, 2, 3, 1, {}, H, {}, false},
+      {"a consumed event on the setup page still stops the auto-return", 0x40, F, 3, 2, 1, {}, F, {}, false},
   };
   Start();
   for (const KeyCase& test : cases) {
     SCOPED_TRACE(test.pszName);
+    // Shown from hidden (not pinned) with no source, the window has its
+    // auto-return running.
+    g_guiAudioData.m_nSource = 0x00;
+    SetMode(H);
     SetMode(test.nMode);
+    ASSERT_EQ(m_pDlg->GetAutoReturnTimer() != 0u, test.nMode != H);
     g_guiAudioData.m_nSource = test.nSource;
     ForgetAll();
     SystemEventData event;
