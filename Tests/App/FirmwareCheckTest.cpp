@@ -87,6 +87,7 @@ TEST_F(FirmwareCheckTest, OnlyANewerFileMadeForTheModuleIsOffered) {
       {"older module", kModel, "1.2", {kFirmware}, true, kFirmware},
       {"equal version", kModel, "1.3", {kFirmware}, true, nullptr},
       {"newer module", kModel, "1.4", {kFirmware}, true, nullptr},
+      {"module version without a number", kModel, "N/A", {kFirmware}, true, kFirmware},
       {"no marker", kModel, "1.2", {kFirmware}, false, nullptr},
       {"lower-case v", kModel, "1.2", {"HN07-SRD-A-v13.bin"}, true, nullptr},
       {"one digit", kModel, "0.9", {"HN07-SRD-A-V1.bin"}, true, "HN07-SRD-A-V1.bin"},
