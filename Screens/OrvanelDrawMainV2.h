@@ -34,6 +34,8 @@ class COrvanelDrawMainV2 {
   void SetLayout(int nLayout);
   BOOL IsUpdateNoticeShown();
   BOOL IsUpdateQuestionShown();
+  // What the audio area shows (CONTENT_...), as the last content setter left it.
+  int GetContentMode() const { return m_nContentMode; }
 
   // Drawing-state setters.
   void SetAutoReturnIndex(int nIndex);

@@ -250,11 +250,17 @@ TEST_F(CallbackTest, EachAudioChangeRedrawsSwitchesAndPostsAsItShould) {
     test.previous(previous);
     g_guiAudioData = previous;
     m_pDlg->m_nLastMediaSource = test.nLastMediaSource;
+    // Both drawing objects start from one content mode, so that a setter
+    // swapped for another (they redraw the same places) still shows.
+    m_pDlg->m_drawMain.SetContentOff();
+    m_reference.SetContentOff();
+    HeadlessClearInvalidations(m_referenceWnd.m_hWnd);
     ForgetAll();
     AudioData record = previous;
     test.change(record);
     Deliver(test.slot, record);
     EXPECT_EQ(TakeInvalidations(), Expand(test.invalidations));
+    EXPECT_EQ(m_pDlg->m_drawMain.GetContentMode(), m_reference.GetContentMode());
     EXPECT_EQ(m_pDlg->GetDisplayMode(), test.nModeAfter);
     EXPECT_EQ(TakeManagerMessages(), test.manager);
     EXPECT_EQ(m_pDlg->m_nLastMediaSource, test.nLastMediaSourceAfter);
