@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "Platform/Gdi/Gdi.h"
 #include "Screens/OrvanelDrawMainV2.h"
@@ -81,6 +82,41 @@ TEST(ArtTableTest, EveryGeneratedFileLoadsWithItsSizeAndKeyRule) {
       EXPECT_GT(nKey, 0);
     } else {
       EXPECT_EQ(0, nKey);
+    }
+    DeleteObject(hBitmap);
+  }
+  unsetenv("VORN_ART_DIR");
+}
+
+// The fan gauge and the airflow icon are placed a little above the climate
+// strip (fan at y 389, airflow at y 398, the strip's line at y 399-400);
+// their ink keeps below that line, and each tile's ink stays in its tile, so
+// that no tile shows a piece of its neighbour. The bar's airflow tiles, drawn
+// opaque, keep their first and last rows to the bar colour for the same
+// reason.
+TEST(ArtTableTest, ClimateIconsStayBelowTheStripLineAndInsideTheirTiles) {
+  setenv("VORN_ART_DIR", VORN_TEST_ART_DIR, 1);
+  struct Case {
+    UINT nId;
+    int nTileHeight, nTiles;
+    int nClearTop;  // rows of each tile with no ink
+  };
+  for (const Case& c : {Case{267, 90, 9, 402 - 389}, Case{268, 71, 7, 402 - 398}, Case{276, 48, 7, 1}}) {
+    SCOPED_TRACE(c.nId);
+    HBITMAP hBitmap = LoadBitmap(nullptr, MAKEINTRESOURCE(c.nId));
+    ASSERT_NE(nullptr, hBitmap);
+    GdiSurface s;
+    ASSERT_TRUE(GetBitmapSurface(hBitmap, &s));
+    const DWORD clear = s.pPixels[0];
+    for (int nTile = 0; nTile < c.nTiles; ++nTile) {
+      std::vector<int> rows;
+      for (int y = 0; y < c.nClearTop; ++y) rows.push_back(y);
+      rows.push_back(c.nTileHeight - 1);
+      for (int y : rows) {
+        int nInk = 0;
+        for (int x = 0; x < s.nWidth; ++x) nInk += s.pPixels[(nTile * c.nTileHeight + y) * s.nStride + x] != clear;
+        EXPECT_EQ(0, nInk) << "tile " << nTile << " row " << y;
+      }
     }
     DeleteObject(hBitmap);
   }

@@ -123,9 +123,11 @@ void Airflow(CArtCanvas& c, int y0, int w, int h, int mode, ArtColour person, Ar
   };
   if (mode == 1 || mode == 2) arrowTo(62, 24, 42, 24);
   if (mode >= 2 && mode <= 4) arrowTo(62, 56, 50, 62);
+  // The windscreen arrow's head stays well inside the tile: the full-screen
+  // icon's top rows lie on the climate strip's line.
   if (mode == 4 || mode == 5) {
-    c.Line(ox + 48 * s, oy + 2 * s, ox + 58 * s, oy + 14 * s, 3 * s, arrow);
-    arrowTo(44, 12, 52, 2);
+    c.Line(ox + 48 * s, oy + 12 * s, ox + 58 * s, oy + 24 * s, 3 * s, arrow);
+    arrowTo(44, 22, 52, 12);
   }
   if (mode == 6) c.Text(L"A", int(ox + 44 * s), int(oy), int(20 * s), int(24 * s), int(18 * s), arrow);
 }
