@@ -61,12 +61,11 @@ int PlayModeTile(int nCode, bool bPortablePlayer) {
   }
 }
 
-// "mmss" as "mm:ss". The module always sends four characters; a shorter
-// text is shown as no time rather than read past its end.
-bool IsPlayTime(const CString& strTime) { return strTime.GetLength() >= 4; }
-
-void PaintPlayTime(CDoubleBufferDC& frame, const CString& strTime) {
-  PaintText(frame, strTime, g_rcPlayTime, 29, TA_RIGHT, kTextBlack);
+// "mmss" shown as "mm:ss", from the nCount characters after the first two.
+// The module always sends four characters; from a shorter text only the
+// characters it has are shown.
+void PaintPlayTime(CDoubleBufferDC& frame, const CString& strTime, int nCount) {
+  PaintText(frame, strTime.Left(2) + L":" + strTime.Mid(2, nCount), g_rcPlayTime, 29, TA_RIGHT, kTextBlack);
 }
 
 }  // namespace
@@ -253,11 +252,7 @@ void COrvanelDrawMainV2::DrawCdTrackPage(CDoubleBufferDC& frame) {
   CString str;
   str.Format(L"TRACK %02d", a.m_wDiscTrack);
   PaintText(frame, str, g_rcTrackText, 29, TA_LEFT, kTextBlack);
-  if (IsPlayTime(a.m_strTimeDisc)) {
-    str = a.m_strTimeDisc;
-    str.Insert(2, L":");
-    PaintPlayTime(frame, str);
-  }
+  PaintPlayTime(frame, a.m_strTimeDisc, a.m_strTimeDisc.GetLength());
 }
 
 void COrvanelDrawMainV2::DrawMediaTextLines(CDoubleBufferDC& frame) {
@@ -290,7 +285,7 @@ void COrvanelDrawMainV2::DrawMediaFilePage(CDoubleBufferDC& frame) {
   if (s == 0xA0) pTime = &a.m_strTimeUsb;
   else if (s == 0x83) pTime = &a.m_strTimeDisc;
   else if (s == 0x90) pTime = &a.m_strTimeIpod;
-  if (pTime && IsPlayTime(*pTime)) PaintPlayTime(frame, pTime->Left(2) + L":" + pTime->Mid(2, 2));
+  if (pTime) PaintPlayTime(frame, *pTime, 2);
 }
 
 void COrvanelDrawMainV2::DrawPopupMessage(CDoubleBufferDC& frame) {

@@ -204,11 +204,23 @@ TEST_F(FullPageTest, DiscAndMediaPagesShowModeIconLinesCounterAndTime) {
         "text '03:12'" + kTime}},
       {"usb-text", [](PageState& s) { s.audio.m_nUsbPlayMode = 14; s.audio.m_nTextInfoLevel = 0; },
        {"blt 167 0,0 -> 547,189 130x34"}},
-      // A play time shorter than its four characters shows no time.
+      // A play time of other than four characters: the track page keeps them
+      // all, the file page the first four; missing ones are left out.
       {"cd-track", [](PageState& s) { s.audio.m_strTimeDisc = L"031"; },
-       {"blt 167 0,170 -> 547,189 130x34", "text 'TRACK 07' 208,286 left h29 000000 clip 208,286 316x29"}},
+       {"blt 167 0,170 -> 547,189 130x34", "text 'TRACK 07' 208,286 left h29 000000 clip 208,286 316x29",
+        "text '03:1'" + kTime}},
+      {"cd-track", [](PageState& s) { s.audio.m_strTimeDisc = L"1"; },
+       {"blt 167 0,170 -> 547,189 130x34", "text 'TRACK 07' 208,286 left h29 000000 clip 208,286 316x29",
+        "text '1:'" + kTime}},
+      {"cd-track", [](PageState& s) { s.audio.m_strTimeDisc = L"10312"; },
+       {"blt 167 0,170 -> 547,189 130x34", "text 'TRACK 07' 208,286 left h29 000000 clip 208,286 316x29",
+        "text '10:312'" + kTime}},
       {"disc-file", [](PageState& s) { s.audio.m_strTimeDisc = L""; s.audio.m_nTextInfoLevel = 0; },
-       {"blt 167 0,34 -> 547,189 130x34", "blt 230 0,0 -> 179,253 25x24", "text 'File : 003'" + kCounter}},
+       {"blt 167 0,34 -> 547,189 130x34", "blt 230 0,0 -> 179,253 25x24", "text 'File : 003'" + kCounter,
+        "text ':'" + kTime}},
+      {"disc-file", [](PageState& s) { s.audio.m_strTimeDisc = L"10312"; s.audio.m_nTextInfoLevel = 0; },
+       {"blt 167 0,34 -> 547,189 130x34", "blt 230 0,0 -> 179,253 25x24", "text 'File : 003'" + kCounter,
+        "text '10:31'" + kTime}},
   };
   ExpectBodies(cases, Records);
 }
