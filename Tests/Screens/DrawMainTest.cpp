@@ -10,7 +10,6 @@
 #include "Platform/Gdi/Png/PngFile.h"
 #include "Platform/Gdi/Record/GdiRecorder.h"
 #include "Platform/Window/Headless/Headless.h"
-#include "Screens/LayoutRects.h"
 #include "Screens/OrvanelDrawMainV2.h"
 
 namespace {
@@ -150,10 +149,14 @@ TEST_F(DrawMainTest, UpdateClockInvalidatesOnlyOnChangeAndPicksTheClockBySource)
   EXPECT_TRUE(Invalidated().empty());
   m_audio.m_nSource = 0;
   m_draw.UpdateClock(CTime(now.GetTime() + 1));
-  EXPECT_EQ(std::vector<CRect>(g_rcBigClock, g_rcBigClock + 6), Invalidated());
+  EXPECT_EQ((std::vector<CRect>{R(277, 206, 53, 73), R(330, 206, 53, 73), R(383, 206, 32, 73), R(415, 206, 53, 73),
+                                 R(468, 206, 53, 73), R(365, 298, 70, 40)}),
+            Invalidated());
   m_audio.m_nSource = 0x01;
   m_draw.UpdateClock(CTime(now.GetTime() + 2));
-  EXPECT_EQ(std::vector<CRect>(g_rcSmallClock, g_rcSmallClock + 6), Invalidated());
+  EXPECT_EQ((std::vector<CRect>{R(58, 85, 19, 27), R(77, 85, 19, 27), R(96, 85, 13, 27), R(109, 85, 19, 27),
+                                 R(128, 85, 19, 27), R(154, 88, 36, 22)}),
+            Invalidated());
 }
 
 TEST_F(DrawMainTest, CreateFailsWithoutAWindowDCAndAtTheFirstMissingBitmap) {
@@ -200,7 +203,7 @@ TEST_F(DrawMainTest, DrawPaintsTheLayoutAndNoticeWinsOverQuestion) {
   // The notice lies over the pages, just before the frame goes to the window.
   const GdiCopyRecord& panel = copies[copies.size() - 2];
   EXPECT_EQ(282u, panel.nBitmapId);
-  EXPECT_EQ(g_rcPopupFrame, CRect(panel.rcDest));
+  EXPECT_EQ(R(78, 91, 644, 315), CRect(panel.rcDest));
   for (const GdiCopyRecord& copy : copies) EXPECT_NE(284u, copy.nBitmapId);
 
   struct LayoutCase {
@@ -232,11 +235,11 @@ TEST_F(DrawMainTest, EachLayoutStartsFromItsOwnBackgroundPicture) {
   };
   // With the initial records the full screen shows the audio-off page and
   // the voltage, the audio bar "AUDIO OFF".
-  const std::vector<CRect> audioOff = {g_rcAudioOffArea, g_rcAutoReturnButton, g_rcVoltDigits[1], g_rcVoltDigits[2],
-                                       g_rcVoltDigits[3]};
+  const std::vector<CRect> audioOff = {R(74, 126, 653, 263), R(69, 0, 110, 55), R(675, 74, 15, 22), R(690, 74, 8, 22),
+                                       R(698, 74, 15, 22)};
   for (const BackgroundCase& c : {BackgroundCase{LAYOUT_FULL, 218, 480, audioOff},
                                   BackgroundCase{LAYOUT_CLIMATE_BAR, 269, 48, {}},
-                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48, {g_rcBarText}}}) {
+                                  BackgroundCase{LAYOUT_AUDIO_BAR, 246, 48, {R(167, 14, 543, 20)}}}) {
     SCOPED_TRACE(c.nId);
     CBitmap picture;
     ASSERT_TRUE(picture.LoadBitmap(c.nId));
@@ -276,7 +279,7 @@ TEST_F(DrawMainTest, SetDCRefusesSizesOfTenOrLess) {
 TEST_F(DrawMainTest, PaintOnlyChangesTheInvalidatedRegion) {
   ASSERT_TRUE(CreateDrawing());
   std::vector<DWORD> screen(800 * 480, 0x00ABCDEF);
-  const RECT update = g_rcPopupFrame;
+  const RECT update = R(78, 91, 644, 315);
   HDC hPaint = CreateSurfaceDC({screen.data(), 800, 480, 800}, &update, 1);
   CDC paint;
   paint.Attach(hPaint);

@@ -9,7 +9,6 @@
 
 #include "CommonFiles/UI/DrawHelper.h"
 #include "Platform/Gdi/Record/GdiRecorder.h"
-#include "Screens/LayoutRects.h"
 #include "Tools/PageGallery/PageScene.h"
 
 namespace {
@@ -55,17 +54,20 @@ TEST_F(PagePixelTest, AClockGlyphLandsInItsCellOverTheAudioOffPicture) {
   const Art digits(221), background(219);
   ASSERT_NE(nullptr, digits.surface.pPixels);
   struct Cell {
-    int nCell, xGlyph;
+    CRect rc;
+    int xGlyph;
   };
   int nInk = 0;
-  for (const Cell& c : {Cell{0, 53}, Cell{2, 530}, Cell{4, 265}}) {
-    const CRect& rc = g_rcBigClock[c.nCell];
+  // The first hour digit '1', the colon and the second minute digit '5'.
+  for (const Cell& c : {Cell{CRect(277, 206, 330, 279), 53}, Cell{CRect(383, 206, 415, 279), 530},
+                        Cell{CRect(468, 206, 521, 279), 265}}) {
+    const CRect& rc = c.rc;
     for (int y = 0; y < rc.Height(); ++y)
       for (int x = 0; x < rc.Width(); ++x) {
         const DWORD glyph = digits.At(c.xGlyph + x, y);
         const DWORD expected = glyph == kKeyPixel ? background.At(rc.left + x, rc.top + y) : glyph;
         nInk += glyph != kKeyPixel;
-        ASSERT_EQ(expected, picture.At(rc.left + x, rc.top + y)) << "cell " << c.nCell << " at " << x << "," << y;
+        ASSERT_EQ(expected, picture.At(rc.left + x, rc.top + y)) << "cell at " << rc.left << " at " << x << "," << y;
       }
   }
   EXPECT_GT(nInk, 100) << "the glyphs have ink";
@@ -111,7 +113,7 @@ TEST_F(PagePixelTest, TheSourceTitleBeyondItsSheetShowsTheBackground) {
   const PagePicture picture = s_pScene->Paint(MakePageState("radio-fm"));
   const Art background(218), titles(149);
   ASSERT_EQ(236, titles.surface.nWidth);
-  const CRect& rc = g_rcSourceTitle;
+  const CRect rc(282, 130, 282 + 263, 130 + 44);
   for (int y = rc.top; y < rc.bottom; ++y) {
     for (int x = rc.left + 236; x < rc.right; ++x) ASSERT_EQ(background.At(x, y), picture.At(x, y)) << x << "," << y;
     // FM1 is tile 6 of the sheet.
