@@ -69,6 +69,7 @@ struct FakeFrame {
   int nBlock;     // data frames: 1 for the first block
   int nAttempt;   // 1 for the first send
   Bytes bytes;    // with the CRC
+  DWORD dwTick;   // when its last byte was written
 };
 
 // Parses what the head unit writes after the start command.
@@ -96,7 +97,7 @@ class CFakeModule {
       }
       const size_t nLength = FrameLength();
       if (nLength == 0 || m_pending.size() < nLength) continue;
-      FakeFrame frame{m_eKind, m_nBlock, 1, m_pending};
+      FakeFrame frame{m_eKind, m_nBlock, 1, m_pending, GetTickCount()};
       m_pending.clear();
       if (!m_frames.empty() && m_frames.back().bytes == frame.bytes && m_frames.back().eKind == frame.eKind &&
           !m_bLastAcked) {

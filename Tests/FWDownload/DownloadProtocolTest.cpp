@@ -108,8 +108,8 @@ TEST_F(DownloadProtocol, PercentagesFollowTheBlocksSent) {
 }
 
 // Every frame that is never acknowledged is sent as often as its step
-// allows, with the re-send texts counting down, and the run ends with the
-// step's failure text and sends nothing more. Other frames are acknowledged;
+// allows, its step's wait apart, with the re-send texts counting down, and
+// the run ends with the step's failure text and sends nothing more. Other frames are acknowledged;
 // a slow scheduler may cost them a re-send, which the checks allow.
 TEST_F(DownloadProtocol, AFrameNeverAcknowledgedIsSentUntilItsAttemptsAreUsedUp) {
   const struct {
@@ -117,12 +117,13 @@ TEST_F(DownloadProtocol, AFrameNeverAcknowledgedIsSentUntilItsAttemptsAreUsedUp)
     FrameKind eKind;
     int nBlock;
     int nSends;
+    DWORD dwWaitMs;
     const char* pszFailure;
     std::vector<int> percents;
   } cases[] = {
-      {"size", FRAME_SIZE, 0, 50, kFailed, {}},
-      {"second block", FRAME_DATA, 2, 5, kFailed, {42, 85}},
-      {"file CRC", FRAME_CHECKSUM, 0, 5, kChecksumFailed, {42, 85, 100}},
+      {"size", FRAME_SIZE, 0, 50, 300, kFailed, {}},
+      {"second block", FRAME_DATA, 2, 5, 10000, kFailed, {42, 85}},
+      {"file CRC", FRAME_CHECKSUM, 0, 5, 500, kChecksumFailed, {42, 85, 100}},
   };
   SetClockScale(25.0);
   for (const auto& c : cases) {
@@ -144,6 +145,16 @@ TEST_F(DownloadProtocol, AFrameNeverAcknowledgedIsSentUntilItsAttemptsAreUsedUp)
     const std::vector<FakeFrame> frames = run.m_module.Frames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back().eKind, c.eKind);
+    // A re-send follows a whole wait; the typical gap is the wait and the
+    // re-send's own writes, whatever a busy scheduler adds to a few.
+    std::vector<DWORD> gaps;
+    for (size_t i = 1; i < frames.size(); ++i) {
+      if (frames[i].eKind == c.eKind && frames[i].nAttempt > 1) gaps.push_back(frames[i].dwTick - frames[i - 1].dwTick);
+    }
+    ASSERT_EQ(gaps.size(), static_cast<size_t>(c.nSends - 1));
+    for (DWORD dwGap : gaps) EXPECT_GE(dwGap, c.dwWaitMs);
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_LT(gaps[gaps.size() / 2], c.dwWaitMs + c.dwWaitMs / 2);
   }
 }
 

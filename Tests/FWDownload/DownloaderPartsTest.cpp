@@ -117,7 +117,7 @@ TEST_F(DownloaderParts, AnUnavailablePortIsReportedOnEveryPass) {
 // little over five seconds after its start.
 TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
   SetClockScale(50.0);
-  CPtyPair pty(CFWDownloaderManager::kPort);
+  CPtyPair pty(3);
   CSerial holder;
   ASSERT_EQ(holder.Open(L"COM3:"), 0);
   CTraceCapture trace;
@@ -130,8 +130,8 @@ TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
   EXPECT_FALSE(manager.IsFinished());
   while (!manager.IsFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const DWORD dwElapsed = GetTickCount() - dwStart;
-  EXPECT_GE(dwElapsed, CFWDownloaderManager::kSettleMs);
-  EXPECT_LT(dwElapsed, CFWDownloaderManager::kSettleMs + 2000);
+  EXPECT_GE(dwElapsed, 5000u);
+  EXPECT_LT(dwElapsed, 7000u);
   manager.Stop();
   EXPECT_TRUE(trace.Contains(L"QZ_DNLD_CTRL : Could not open serial port.\r\n"));
   EXPECT_TRUE(trace.Contains(L"FWDNLD_MGR : End of F/W downloader manager.\r\n"));
