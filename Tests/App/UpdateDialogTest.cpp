@@ -123,6 +123,33 @@ TEST_F(UpdateDialogTest, ShowsNotApplicableForAnUnidentifiedModuleAndTheVersions
   dialog.DestroyWindow();
 }
 
+// The logic thread's reports post a message only for a new value; the GUI
+// thread shows the value stored last when the message arrives.
+TEST_F(UpdateDialogTest, ARepeatedTextOrPercentagePostsNothingAndTheLastValueIsShown) {
+  Start();
+  CSysCtrlDlgV2 dialog(m_pDlg.get());
+  ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
+  std::thread logic([&dialog] {
+    for (const wchar_t* pszText : {L"A", L"A", L"B"}) dialog.OnDownloadMessage(pszText);
+    for (int nPercent : {0, 25, 25, 51}) dialog.OnDownloadProgress(nPercent);
+  });
+  logic.join();
+  // The waiting messages, counted as they are handled.
+  size_t nTexts = 0;
+  size_t nPercents = 0;
+  MSG msg;
+  while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    nTexts += msg.hwnd == dialog.m_hWnd && msg.message == WM_FW_DNLD_MESSAGE;
+    nPercents += msg.hwnd == dialog.m_hWnd && msg.message == WM_FW_DNLD_PROGRESS;
+    ::DispatchMessage(&msg);
+  }
+  EXPECT_EQ(nTexts, 2u);
+  EXPECT_EQ(nPercents, 2u);
+  EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), "B");
+  EXPECT_EQ(static_cast<CProgressCtrl*>(dialog.GetDlgItem(1000))->GetPos(), 51);
+  dialog.DestroyWindow();
+}
+
 TEST_F(UpdateDialogTest, TheStartButtonWithoutAFirmwareFileShowsItsBoxAndStartsNothing) {
   Start();
   Identify(L"1.2");
