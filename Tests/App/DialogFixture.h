@@ -124,10 +124,10 @@ class DialogFixture : public AppFixture {
   }
   // The user of a modal update dialog: closes it with its close button once
   // it is up, and tells whether it came.
-  static std::thread CloseUpdateDialogOnceShown(bool* pbOpened) {
-    return std::thread([pbOpened] {
+  static std::thread CloseUpdateDialogOnceShown(bool* pbOpened, int nWaitMs = 20000) {
+    return std::thread([pbOpened, nWaitMs] {
       HWND hDialog = nullptr;
-      for (int i = 0; i < 20000 && ((hDialog = ::FindWindow(nullptr, L"")) == nullptr ||
+      for (int i = 0; i < nWaitMs && ((hDialog = ::FindWindow(nullptr, L"")) == nullptr ||
                                     ::GetDlgItem(hDialog, IDCANCEL) == nullptr);
            ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -82,6 +82,61 @@ TEST_F(TouchTimersTest, TheFullScreenRowsActInOrderAndMostRestWhileAnUpdateIsPen
   }
 }
 
+// Each touch area holds its left and top edges and ends before its right and
+// bottom ones; a touch just outside falls through to the later rows. The no
+// button overlaps the yes button and, tested first, wins.
+TEST_F(TouchTimersTest, EachTouchAreaEndsAtItsRectangleEdges) {
+  enum Action { OPENS_DIALOG, HIDES_QUESTION, KEEPS_QUESTION, LONG_PRESS, DELAY, CLIMATE_BAR, AUDIO_BAR };
+  const struct {
+    CPoint pt;
+    BOOL bNotice;
+    BOOL bQuestion;
+    Action eAction;
+  } cases[] = {
+      {{340, 219}, TRUE, FALSE, OPENS_DIALOG},   {{580, 269}, TRUE, FALSE, OPENS_DIALOG},
+      {{339, 240}, TRUE, FALSE, AUDIO_BAR},      {{581, 240}, TRUE, FALSE, AUDIO_BAR},
+      {{400, 270}, TRUE, FALSE, AUDIO_BAR},      {{405, 306}, FALSE, TRUE, HIDES_QUESTION},
+      {{648, 364}, FALSE, TRUE, HIDES_QUESTION}, {{415, 330}, FALSE, TRUE, HIDES_QUESTION},
+      {{649, 330}, FALSE, TRUE, AUDIO_BAR},      {{500, 365}, FALSE, TRUE, AUDIO_BAR},
+      {{172, 306}, FALSE, TRUE, KEEPS_QUESTION}, {{404, 364}, FALSE, TRUE, KEEPS_QUESTION},
+      {{171, 330}, FALSE, TRUE, AUDIO_BAR},      {{300, 305}, FALSE, TRUE, AUDIO_BAR},
+      {{626, 0}, FALSE, FALSE, LONG_PRESS},      {{735, 54}, FALSE, FALSE, LONG_PRESS},
+      {{625, 20}, FALSE, FALSE, AUDIO_BAR},      {{736, 20}, FALSE, FALSE, AUDIO_BAR},
+      {{680, 55}, FALSE, FALSE, AUDIO_BAR},      {{69, 0}, FALSE, FALSE, DELAY},
+      {{178, 54}, FALSE, FALSE, DELAY},          {{68, 20}, FALSE, FALSE, AUDIO_BAR},
+      {{179, 20}, FALSE, FALSE, AUDIO_BAR},      {{100, 55}, FALSE, FALSE, AUDIO_BAR},
+      {{0, 400}, FALSE, FALSE, CLIMATE_BAR},     {{799, 479}, FALSE, FALSE, CLIMATE_BAR},
+      {{400, 399}, FALSE, FALSE, AUDIO_BAR},
+  };
+  // The yes button then finds no volume to stage on and leaves the question.
+  ::setenv("VORN_REMOVABLE_VOLUMES", "", 1);
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pt.x << "," << c.pt.y);
+    m_pDlg->m_drawMain.ShowUpdateNotice(c.bNotice);
+    m_pDlg->m_drawMain.ShowUpdateQuestion(c.bQuestion);
+    SetMode(LAYOUT_FULL);
+    const int nIndex = m_pDlg->GetAutoReturnIndex();
+    bool bOpened = false;
+    // Where no dialog is due, one that came anyway is still closed.
+    std::thread user = CloseUpdateDialogOnceShown(&bOpened, c.eAction == OPENS_DIALOG ? 20000 : 50);
+    Press(c.pt);
+    user.join();
+    EXPECT_EQ(bOpened, c.eAction == OPENS_DIALOG);
+    EXPECT_EQ(m_pDlg->m_bLongPress, c.eAction == LONG_PRESS ? TRUE : FALSE);
+    Release(c.pt);
+    EXPECT_EQ(m_pDlg->GetAutoReturnIndex() != nIndex, c.eAction == DELAY);
+    EXPECT_EQ(m_pDlg->GetDisplayMode(),
+              c.eAction == AUDIO_BAR ? LAYOUT_AUDIO_BAR : c.eAction == CLIMATE_BAR ? LAYOUT_CLIMATE_BAR : LAYOUT_FULL);
+    if (c.bQuestion) {
+      EXPECT_EQ(m_pDlg->m_drawMain.IsUpdateQuestionShown(), c.eAction == HIDES_QUESTION ? FALSE : TRUE);
+    }
+    if (c.bNotice) {
+      EXPECT_EQ(m_pDlg->m_drawMain.IsUpdateNoticeShown(), c.eAction == OPENS_DIALOG ? FALSE : TRUE);
+    }
+  }
+}
+
 TEST_F(TouchTimersTest, InABarTheLeftSixtyFivePixelsHideAndTheRestShowsTheFullScreen) {
   Start();
   const struct {
