@@ -1,43 +1,28 @@
 // The climate overlays of the full screen and the climate bar, through the
 // recording DC: which cells get which glyph or tile.
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "Tests/Screens/PageRecords.h"
-#include "Tools/PageGallery/PageScene.h"
+#include "Tests/Screens/PageSceneTest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class ClimateTest : public testing::Test {
+class ClimateTest : public PageSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("VORN_ART_DIR", VORN_TEST_ART_DIR, 1);
-    s_pScene = new CPageScene;
-  }
-  static void TearDownTestSuite() {
-    delete s_pScene;
-    s_pScene = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(s_pScene->IsReady()); }
   // The climate overlay over the audio-off page.
   static Lines Climate(const std::function<void(PageState&)>& setUp, int nLayout = LAYOUT_FULL) {
     PageState state;
     state.nLayout = nLayout;
     setUp(state);
-    return Matching(PageRecords(*s_pScene, state),
+    return Matching(Records(state),
                     {"key 283", "blt 264", "key 263", "blt 265", "key 266", "key 267", "key 268", "blt 188", "blt 27"});
   }
-  static CPageScene* s_pScene;
 };
-CPageScene* ClimateTest::s_pScene = nullptr;
 
 std::string Glyph(const char* pszCopy, int xSrc, const char* pszCell) {
   return std::string(pszCopy) + " " + std::to_string(xSrc) + ",0 -> " + pszCell;

@@ -1,34 +1,19 @@
 // The full-screen audio page: which page is chosen, the common elements,
 // each source page, and the clocks, through the recording DC.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Tests/Screens/PageRecords.h"
-#include "Tools/PageGallery/PageScene.h"
+#include "Tests/Screens/PageSceneTest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class FullPageTest : public testing::Test {
+class FullPageTest : public PageSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("VORN_ART_DIR", VORN_TEST_ART_DIR, 1);
-    s_pScene = new CPageScene;
-  }
-  static void TearDownTestSuite() {
-    delete s_pScene;
-    s_pScene = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(s_pScene->IsReady()); }
-  static Lines Records(const PageState& state) { return PageRecords(*s_pScene, state); }
-  static CPageScene* s_pScene;
+  static Lines Commons(const Lines& title);
 };
-CPageScene* FullPageTest::s_pScene = nullptr;
 
 // The first two words of each line: what was drawn from which picture.
 Lines Kinds(const Lines& lines) {
@@ -39,18 +24,14 @@ Lines Kinds(const Lines& lines) {
   return kinds;
 }
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 const Lines kSmallClock = {"key 223", "key 223", "key 223", "key 223", "key 223", "blt 224"};
 const Lines kSlots = {"blt 148", "blt 148", "blt 148", "blt 148", "blt 148", "blt 148"};
 // The initial records' climate overlay: the voltage 0.0 only.
 const Lines kVoltage = {"key 283", "key 283", "key 283"};
 
-Lines Commons(const Lines& title) { return Join({{"blt 220"}, kSmallClock, kSlots, title}); }
+FullPageTest::Lines FullPageTest::Commons(const Lines& title) {
+  return Join({{"blt 220"}, kSmallClock, kSlots, title});
+}
 
 TEST_F(FullPageTest, PageChoiceFollowsSourceStatusMuteAndContent) {
   struct Case {

@@ -1,32 +1,16 @@
 // Pixel probes of painted pages on the real raster: glyphs land in their
 // cells, the key colour never reaches the frame, and what no copy or text
 // touches is the layout's background picture.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "CommonFiles/UI/DrawHelper.h"
 #include "Platform/Gdi/Record/GdiRecorder.h"
-#include "Tools/PageGallery/PageScene.h"
+#include "Tests/Screens/PageSceneTest.h"
 
 namespace {
 
-class PagePixelTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    setenv("VORN_ART_DIR", VORN_TEST_ART_DIR, 1);
-    s_pScene = new CPageScene;
-  }
-  static void TearDownTestSuite() {
-    delete s_pScene;
-    s_pScene = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(s_pScene->IsReady()); }
-  static CPageScene* s_pScene;
-};
-CPageScene* PagePixelTest::s_pScene = nullptr;
+class PagePixelTest : public PageSceneTest {};
 
 // The pixels of an art picture, kept with its bitmap.
 struct Art {
