@@ -9,10 +9,6 @@
 
 namespace {
 
-const int kSourceOff = 0x00;
-const int kSourceSetup = 0x40;
-const int kSourceAux = 0x93;
-
 const int kActionPress = 2;
 const int kActionHold = 3;
 // The key that pins the full screen or hides the window when held.

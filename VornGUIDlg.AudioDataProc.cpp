@@ -16,7 +16,7 @@ BOOL CStringDiffers(const CString& strOld, const CString& strNew) { return strOl
 // The sources the navigation program hears about (0x93 is the auxiliary
 // input).
 BOOL IsMediaSource(int nSource) {
-  return nSource == 0x01 || nSource == 0x51 || (nSource >= 0x70 && nSource <= 0x75) ||
+  return nSource == kSourceRadio || nSource == 0x51 || (nSource >= 0x70 && nSource <= 0x75) ||
                  (nSource >= 0x80 && nSource <= 0x85) || (nSource >= 0x90 && nSource <= 0x93) ||
                  (nSource >= 0xA0 && nSource <= 0xA2)
              ? TRUE
@@ -25,13 +25,6 @@ BOOL IsMediaSource(int nSource) {
 
 // The sources whose pages show the audio content.
 BOOL IsAudioPageSource(int nSource) { return IsMediaSource(nSource) && !(nSource >= 0x70 && nSource <= 0x75); }
-
-const int kSourceOff = 0x00;
-const int kSourceRadio = 0x01;
-const int kSourceSetup = 0x40;
-const int kSourcePhoneStatus = 0x50;
-const int kSourcePhoneRegistration = 0x52;
-const int kSourceAux = 0x93;
 
 }  // namespace
 
