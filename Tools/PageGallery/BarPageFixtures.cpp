@@ -19,10 +19,18 @@ void Setup(PageState& s, int nItem, int nFocus, int nSelection = 0) {
   s.audio.m_nSetupSelection = nSelection;
 }
 
-void TextLines(AudioData& a, LPCTSTR pszLine1, LPCTSTR pszLine2) {
-  a.m_nTextInfoLevel = 2;
-  a.m_strTextLines[0] = pszLine1;
-  a.m_strTextLines[1] = pszLine2;
+// A call coming in and a call in progress, on the audio bar and on the
+// phone status page alike.
+void IncomingCall(AudioData& a) {
+  a.m_nPhoneActive = 1;
+  a.m_strPhoneStatus = L"전화가 왔습니다.";
+  a.m_strPhoneDetail = L"010-1234-5678";
+}
+
+void CallInProgress(AudioData& a) {
+  a.m_nPhoneActive = 1;
+  a.m_strPhoneStatus = L"통화 중";
+  a.m_strPhoneDetail = L"김철수";
 }
 
 // A name the module sent in the ANSI code page, converted as the list
@@ -146,16 +154,12 @@ const std::vector<PageFixture>& BarPageFixtures() {
       {"audio-bar-phone-incoming",
        [](PageState& s) {
          Bar(s, 0x50);
-         s.audio.m_nPhoneActive = 1;
-         s.audio.m_strPhoneStatus = L"전화가 왔습니다.";
-         s.audio.m_strPhoneDetail = L"010-1234-5678";
+         IncomingCall(s.audio);
        }},
       {"audio-bar-phone-call",
        [](PageState& s) {
          Bar(s, 0x50);
-         s.audio.m_nPhoneActive = 1;
-         s.audio.m_strPhoneStatus = L"통화 중";
-         s.audio.m_strPhoneDetail = L"김철수";
+         CallInProgress(s.audio);
        }},
       {"audio-bar-mp3-play", [](PageState& s) { Bar(s, 0x51); }},
       {"audio-bar-phone-registration",
@@ -234,17 +238,13 @@ const std::vector<PageFixture>& BarPageFixtures() {
       {"phone-status-incoming",
        [](PageState& s) {
          s.audio.m_nSource = 0x50;
-         s.audio.m_nPhoneActive = 1;
-         s.audio.m_strPhoneStatus = L"전화가 왔습니다.";
-         s.audio.m_strPhoneDetail = L"010-1234-5678";
+         IncomingCall(s.audio);
        }},
       {"phone-status-call",
        [](PageState& s) {
          s.nContentMode = CONTENT_SETUP;
          s.audio.m_nSource = 0x50;
-         s.audio.m_nPhoneActive = 1;
-         s.audio.m_strPhoneStatus = L"통화 중";
-         s.audio.m_strPhoneDetail = L"김철수";
+         CallInProgress(s.audio);
        }},
       {"phone-registration",
        [](PageState& s) {

@@ -18,12 +18,6 @@ void DiscsLoaded(AudioData& a) {
   a.m_nCurrentDisc = 2;
 }
 
-void TextLines(AudioData& a, LPCTSTR pszLine1, LPCTSTR pszLine2) {
-  a.m_nTextInfoLevel = 2;
-  a.m_strTextLines[0] = pszLine1;
-  a.m_strTextLines[1] = pszLine2;
-}
-
 // The climate control running in AUTO with the air conditioning on.
 void ClimateAuto(PageState& s) {
   s.climate.m_nDisplayState = 4;

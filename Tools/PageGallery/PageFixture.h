@@ -54,3 +54,5 @@ PageState MakePageState(const char* pszName);
 // The status message of a code into the audio record's two status lines, as
 // the display database writes them.
 void SetStatus(AudioData& audio, BYTE byCode, const CString& strName = CString());
+// Two assembled text lines, as a media source's text messages leave them.
+void TextLines(AudioData& audio, LPCTSTR pszLine1, LPCTSTR pszLine2);

@@ -44,3 +44,9 @@ void SetStatus(AudioData& audio, BYTE byCode, const CString& strName) {
   COrvanelDisplayDB::GetStatusText(byCode, audio.m_nCurrentDisc, strName, TRUE, audio.m_strStatusLine1,
                                    audio.m_strStatusLine2);
 }
+
+void TextLines(AudioData& audio, LPCTSTR pszLine1, LPCTSTR pszLine2) {
+  audio.m_nTextInfoLevel = 2;
+  audio.m_strTextLines[0] = pszLine1;
+  audio.m_strTextLines[1] = pszLine2;
+}
