@@ -156,8 +156,13 @@ BOOL TransparentImage(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int n
   return Draw(*pDest, record, [&](const GdiTarget& target) {
     const DWORD key = ColorRefToPixel(record.copy.crKey);
     return RasterCopy(target, *pSrc, record.copy, [key](DWORD* pDst, const DWORD* pSrcRow, int n) {
-      for (int i = 0; i < n; ++i)
-        if ((pSrcRow[i] & 0x00FFFFFF) != key) pDst[i] = pSrcRow[i] & 0x00FFFFFF;
+      // Every pixel of the row is written, a keyed one with itself: without
+      // a branch per pixel the compiler can turn the row into vector
+      // compares and selects.
+      for (int i = 0; i < n; ++i) {
+        const DWORD pixel = pSrcRow[i] & 0x00FFFFFF;
+        pDst[i] = pixel != key ? pixel : pDst[i];
+      }
     });
   });
 }

@@ -133,6 +133,33 @@ TEST(GdiRasterTest, TransparentCopyLeavesOutExactlyTheKey) {
   EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
 }
 
+// Each case copies a 13x3 block, keyed, from a 19x5 source whose every
+// third pixel and last column are the key and whose pixels carry a high
+// byte, to a 24x8 screen: rows long enough for the vector body and its tail.
+TEST(GdiRasterTest, TransparentCopyClipsAtEveryEdgeAndDropsTheHighByte) {
+  const BlitCase cases[] = {
+      {"inside", 5, 2, 3, 1},        {"dest left", -4, 1, 0, 0},        {"dest top", 2, -2, 0, 0},
+      {"dest right", 17, 3, 0, 0},   {"dest bottom", 1, 6, 0, 0},       {"source right", 0, 0, 9, 0},
+      {"source bottom", 0, 0, 0, 3}, {"source negative", 3, 3, -2, -1}, {"key at the row's end", 0, 0, 6, 0},
+  };
+  const auto bKeyed = [](int sx) { return sx % 3 == 0 || sx == 18; };
+  for (const BlitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(24, 8);
+    Source source(19, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 19; ++x) source.Set(x, y, bKeyed(x) ? 0xAB72FF00 : 0xCD000000 | DWORD(y) << 8 | DWORD(x));
+    ASSERT_TRUE(TransparentImage(screen.hdc, c.x, c.y, 13, 3, source.hdc, c.xs, c.ys, 13, 3, RGB(114, 255, 0)));
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 24; ++x) {
+        const int sx = x - c.x + c.xs, sy = y - c.y + c.ys;
+        const bool bInBlock = x >= c.x && x < c.x + 13 && y >= c.y && y < c.y + 3;
+        const bool bShown = bInBlock && sx >= 0 && sx < 19 && sy >= 0 && sy < 5 && !bKeyed(sx);
+        ASSERT_EQ(bShown ? (DWORD(sy) << 8 | DWORD(sx)) : kSentinel, screen.At(x, y)) << "at " << x << "," << y;
+      }
+  }
+}
+
 TEST(GdiRasterTest, SurfaceDCDrawsOnlyInsideTheUnionOfItsClipRectangles) {
   // Two overlapping pieces and one outside the surface.
   Screen screen(10, 10, {{1, 1, 4, 4}, {3, 3, 6, 6}, {20, 20, 30, 30}});
