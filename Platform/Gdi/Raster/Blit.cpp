@@ -63,11 +63,19 @@ BOOL RasterCopy(const GdiTarget& target, const GdiDC& src, const GdiCopyRecord& 
   const bool bBottomUp = source.pPixels == target.pPixels && dy < 0;
   ForEachPiece(target, rc, [&](const RECT& piece) {
     const int nWidth = piece.right - piece.left;
-    for (int i = 0; i < piece.bottom - piece.top; ++i) {
+    int nRows = piece.bottom - piece.top;
+    size_t nRun = nWidth;
+    // Whole rows of two gapless bitmaps follow each other: one run, copied in
+    // the same order as row by row.
+    if (!bBottomUp && nWidth == target.nStride && nWidth == source.nStride) {
+      nRun *= nRows;
+      nRows = 1;
+    }
+    for (int i = 0; i < nRows; ++i) {
       const int row = bBottomUp ? piece.bottom - 1 - i : piece.top + i;
       DWORD* pDst = target.pPixels + static_cast<size_t>(row) * target.nStride + piece.left;
       const DWORD* pSrc = source.pPixels + static_cast<size_t>(row + dy) * source.nStride + (piece.left + dx);
-      copyRow(pDst, pSrc, nWidth);
+      copyRow(pDst, pSrc, nRun);
     }
   });
   return TRUE;
@@ -136,7 +144,7 @@ BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hd
   }
   const GdiRecord record = CopyRecordFor(*pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc, FALSE, 0);
   return Draw(*pDest, record, [&](const GdiTarget& target) {
-    return RasterCopy(target, *pSrc, record.copy, [](DWORD* pDst, const DWORD* pSrcRow, int n) {
+    return RasterCopy(target, *pSrc, record.copy, [](DWORD* pDst, const DWORD* pSrcRow, size_t n) {
       std::memmove(pDst, pSrcRow, n * sizeof(DWORD));
     });
   });
@@ -155,11 +163,11 @@ BOOL TransparentImage(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int n
       CopyRecordFor(*pSrc, nXDest, nYDest, nWidthDest, nHeightDest, nXSrc, nYSrc, TRUE, crTransparent);
   return Draw(*pDest, record, [&](const GdiTarget& target) {
     const DWORD key = ColorRefToPixel(record.copy.crKey);
-    return RasterCopy(target, *pSrc, record.copy, [key](DWORD* pDst, const DWORD* pSrcRow, int n) {
+    return RasterCopy(target, *pSrc, record.copy, [key](DWORD* pDst, const DWORD* pSrcRow, size_t n) {
       // Every pixel of the row is written, a keyed one with itself: without
       // a branch per pixel the compiler can turn the row into vector
       // compares and selects.
-      for (int i = 0; i < n; ++i) {
+      for (size_t i = 0; i < n; ++i) {
         const DWORD pixel = pSrcRow[i] & 0x00FFFFFF;
         pDst[i] = pixel != key ? pixel : pDst[i];
       }

@@ -160,6 +160,44 @@ TEST(GdiRasterTest, TransparentCopyClipsAtEveryEdgeAndDropsTheHighByte) {
   }
 }
 
+// Copies of whole rows between pixels of one width, from another bitmap or
+// within one bitmap up and down: every destination row holds its source row
+// as it was before the copy.
+TEST(GdiRasterTest, FullWidthCopiesMoveWholeRowsAlsoWithinOneBitmap) {
+  struct RowCase {
+    const char* name;
+    bool bSameBitmap;
+    int y, ys, cy;
+  };
+  const RowCase cases[] = {
+      {"other bitmap", false, 2, 1, 4},       {"other, dest top", false, -1, 0, 3},
+      {"other, dest bottom", false, 7, 0, 4}, {"other, source bottom", false, 0, 4, 4},
+      {"self, down", true, 3, 1, 4},          {"self, up", true, 1, 3, 4},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(10, 8);
+    Source source(10, 6);
+    HDC hdcFrom = source.hdc;
+    std::vector<DWORD> before = screen.pixels;
+    if (c.bSameBitmap) {
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+          screen.pixels[size_t(y) * 10 + x] = before[size_t(y) * 10 + x] = DWORD(y) << 8 | DWORD(x);
+      hdcFrom = screen.hdc;
+    }
+    ASSERT_TRUE(BitBlt(screen.hdc, 0, c.y, 10, c.cy, hdcFrom, 0, c.ys, SRCCOPY));
+    const int nSourceRows = c.bSameBitmap ? 8 : 6;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const int sy = y - c.y + c.ys;
+        const bool bCopied = y >= c.y && y < c.y + c.cy && sy >= 0 && sy < nSourceRows;
+        const DWORD expected = bCopied ? (DWORD(sy) << 8 | DWORD(x)) : before[size_t(y) * 10 + x];
+        ASSERT_EQ(expected, screen.At(x, y)) << "at " << x << "," << y;
+      }
+  }
+}
+
 TEST(GdiRasterTest, SurfaceDCDrawsOnlyInsideTheUnionOfItsClipRectangles) {
   // Two overlapping pieces and one outside the surface.
   Screen screen(10, 10, {{1, 1, 4, 4}, {3, 3, 6, 6}, {20, 20, 30, 30}});
