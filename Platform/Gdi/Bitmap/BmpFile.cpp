@@ -87,10 +87,12 @@ HBITMAP LoadBmpFile(LPCTSTR pszPath) {
   HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, width, static_cast<int>(height));
   if (!hBitmap) return nullptr;
   GdiBitmap* pBitmap = static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap));
+  pBitmap->DropPendingFill();  // every row is read from the file
+  DWORD* pPixels = pBitmap->Pixels();
   for (int64_t row = 0; row < height; ++row) {
     const BYTE* src = &data[offBits + static_cast<size_t>(row) * rowBytes];
     const int64_t dstRow = bTopDown ? row : height - 1 - row;
-    DWORD* dst = pBitmap->pixels.data() + static_cast<size_t>(dstRow) * width;
+    DWORD* dst = pPixels + static_cast<size_t>(dstRow) * width;
     for (int32_t col = 0; col < width; ++col, src += bytesPerPixel)
       dst[col] = (DWORD(src[2]) << 16) | (DWORD(src[1]) << 8) | src[0];
   }

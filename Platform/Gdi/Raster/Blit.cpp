@@ -52,6 +52,17 @@ RECT SourceBoundedDest(const GdiCopyRecord& copy, const GdiTarget& source) {
   return RECT{Clamped(l), Clamped(t), Clamped(r), Clamped(b)};
 }
 
+// Whether a block copy sets every pixel of the destination's bitmap, so that
+// the bitmap's pending zero fill would be wasted. Taking the source's pixels
+// fills its own pending fill: a new bitmap copied onto itself stays black.
+bool CopyCoversDestBitmap(const GdiDC& dest, const GdiDC& src, const GdiCopyRecord& copy) {
+  if (dest.recording || dest.kind != GdiDC::Kind::Memory || !dest.pBitmap) return false;
+  GdiTarget source;
+  if (!GetTarget(src, &source)) return false;
+  const RECT rc = SourceBoundedDest(copy, source);
+  return rc.left <= 0 && rc.top <= 0 && rc.right >= dest.pBitmap->nWidth && rc.bottom >= dest.pBitmap->nHeight;
+}
+
 template <typename RowFn>
 BOOL RasterCopy(const GdiTarget& target, const GdiDC& src, const GdiCopyRecord& copy, RowFn copyRow) {
   GdiTarget source;
@@ -143,6 +154,7 @@ BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hd
     return FALSE;
   }
   const GdiRecord record = CopyRecordFor(*pSrc, nXDest, nYDest, nWidth, nHeight, nXSrc, nYSrc, FALSE, 0);
+  if (CopyCoversDestBitmap(*pDest, *pSrc, record.copy)) pDest->pBitmap->DropPendingFill();
   return Draw(*pDest, record, [&](const GdiTarget& target) {
     return RasterCopy(target, *pSrc, record.copy, [](DWORD* pDst, const DWORD* pSrcRow, size_t n) {
       std::memmove(pDst, pSrcRow, n * sizeof(DWORD));

@@ -27,7 +27,7 @@ bool GetTarget(const GdiDC& dc, GdiTarget* pTarget) {
     return dc.surface.pPixels != nullptr;
   }
   if (!dc.pBitmap) return false;
-  *pTarget = {dc.pBitmap->pixels.data(), dc.pBitmap->nWidth, dc.pBitmap->nHeight, dc.pBitmap->nWidth, nullptr};
+  *pTarget = {dc.pBitmap->Pixels(), dc.pBitmap->nWidth, dc.pBitmap->nHeight, dc.pBitmap->nWidth, nullptr};
   return true;
 }
 
@@ -237,7 +237,7 @@ int GetObject(HGDIOBJ hObject, int cbBuffer, LPVOID lpvObject) {
       auto* pBitmap = static_cast<GdiBitmap*>(pObject);
       if (!lpvObject) return sizeof(BITMAP);
       if (cbBuffer < static_cast<int>(sizeof(BITMAP))) break;
-      BITMAP bm{0, pBitmap->nWidth, pBitmap->nHeight, pBitmap->nWidth * 4, 1, 32, pBitmap->pixels.data()};
+      BITMAP bm{0, pBitmap->nWidth, pBitmap->nHeight, pBitmap->nWidth * 4, 1, 32, pBitmap->Pixels()};
       std::memcpy(lpvObject, &bm, sizeof bm);
       return sizeof(BITMAP);
     }
@@ -265,7 +265,7 @@ BOOL GetBitmapSurface(HBITMAP hBitmap, GdiSurface* pSurface) {
   GdiObject* pObject = LookupObject(hBitmap);
   if (!pObject || pObject->kind != GdiObject::Kind::Bitmap || !pSurface) return FALSE;
   auto* pBitmap = static_cast<GdiBitmap*>(pObject);
-  *pSurface = {pBitmap->pixels.data(), pBitmap->nWidth, pBitmap->nHeight, pBitmap->nWidth};
+  *pSurface = {pBitmap->Pixels(), pBitmap->nWidth, pBitmap->nHeight, pBitmap->nWidth};
   return TRUE;
 }
 

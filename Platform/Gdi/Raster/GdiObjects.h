@@ -2,6 +2,7 @@
 // handle from a stale or foreign one. Internal to Platform/Gdi.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,12 +21,29 @@ struct GdiObject {
   int nSelections = 0;  // DCs that have it selected; a selected object cannot be deleted
 };
 
+// A new bitmap reads as black. Its zero fill waits for the first use of the
+// pixels, so that a writer setting every pixel first (a file being read, or
+// a block copy over the whole bitmap such as a paint's first into its frame)
+// does not pay for a fill it overwrites at once. Once filled, taking the
+// pixels writes nothing, so threads may read one bitmap together.
 struct GdiBitmap : GdiObject {
-  GdiBitmap(int cx, int cy) : GdiObject(Kind::Bitmap), nWidth(cx), nHeight(cy), pixels(size_t(cx) * cy, 0) {}
+  GdiBitmap(int cx, int cy) : GdiObject(Kind::Bitmap), nWidth(cx), nHeight(cy), pixels(new DWORD[size_t(cx) * cy]) {}
+  DWORD* Pixels() {  // 0x00RRGGBB, rows top to bottom
+    if (bFillPending) {
+      std::fill_n(pixels.get(), size_t(nWidth) * nHeight, DWORD(0));
+      bFillPending = false;
+    }
+    return pixels.get();
+  }
+  // For a caller about to set every pixel before reading any.
+  void DropPendingFill() { bFillPending = false; }
   int nWidth;
   int nHeight;
-  std::vector<DWORD> pixels;  // 0x00RRGGBB, rows top to bottom
   UINT nResourceId = 0;
+
+ private:
+  std::unique_ptr<DWORD[]> pixels;
+  bool bFillPending = true;
 };
 
 struct GdiFont : GdiObject {

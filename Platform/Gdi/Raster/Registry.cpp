@@ -121,6 +121,7 @@ GdiObject* StockObject(int nIndex) {
       [] {
         auto* b = new GdiBitmap(1, 1);  // what a new memory DC holds before a bitmap is selected
         b->bStock = true;
+        b->Pixels();  // filled now: DCs of any thread share it
         RegisterObject(b);
         return static_cast<GdiObject*>(b);
       }(),

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Gdi/Gdi.h"
+#include "Platform/Gdi/Record/GdiRecorder.h"
 
 namespace {
 
@@ -196,6 +197,80 @@ TEST(GdiRasterTest, FullWidthCopiesMoveWholeRowsAlsoWithinOneBitmap) {
         ASSERT_EQ(expected, screen.At(x, y)) << "at " << x << "," << y;
       }
   }
+}
+
+// A new 6x4 bitmap in a memory DC, read only after the copy under test.
+struct NewFrame {
+  explicit NewFrame(HDC hdcCompatible = nullptr) {
+    hdc = CreateCompatibleDC(hdcCompatible);
+    hBitmap = CreateCompatibleBitmap(hdc, 6, 4);
+    hOld = SelectObject(hdc, hBitmap);
+  }
+  ~NewFrame() {
+    SelectObject(hdc, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hdc);
+  }
+  DWORD At(int x, int y) const {
+    GdiSurface s;
+    GetBitmapSurface(hBitmap, &s);
+    return s.pPixels[y * s.nStride + x];
+  }
+  HDC hdc;
+  HBITMAP hBitmap;
+  HGDIOBJ hOld;
+};
+
+// A copy over the whole of a new bitmap replaces its black; any copy that
+// leaves a pixel out, or reads the bitmap itself, finds the black in place.
+TEST(GdiRasterTest, NewBitmapStaysBlackWhereNoCopyReached) {
+  struct CoverCase {
+    const char* name;
+    int cxSource, cySource, x, y, cx, cy, xs, ys;
+    bool bTransparent;
+  };
+  const CoverCase cases[] = {
+      {"whole", 8, 6, 0, 0, 6, 4, 1, 1, false},
+      {"larger than the bitmap", 8, 6, -1, -1, 8, 6, 0, 0, false},
+      {"one column short", 8, 6, 0, 0, 5, 4, 0, 0, false},
+      {"source too small", 3, 3, 0, 0, 6, 4, 0, 0, false},
+      {"source point near its edge", 8, 6, 0, 0, 6, 4, 4, 0, false},
+      {"keyed", 8, 6, 0, 0, 6, 4, 0, 0, true},
+  };
+  for (const CoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewFrame frame;
+    Source source(c.cxSource, c.cySource);
+    source.Set(2, 1, 0x72FF00);
+    if (c.bTransparent) {
+      ASSERT_TRUE(
+          TransparentImage(frame.hdc, c.x, c.y, c.cx, c.cy, source.hdc, c.xs, c.ys, c.cx, c.cy, RGB(114, 255, 0)));
+    } else {
+      ASSERT_TRUE(BitBlt(frame.hdc, c.x, c.y, c.cx, c.cy, source.hdc, c.xs, c.ys, SRCCOPY));
+    }
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) {
+        const int sx = x - c.x + c.xs, sy = y - c.y + c.ys;
+        const bool bInBlock = x >= c.x && x < c.x + c.cx && y >= c.y && y < c.y + c.cy;
+        const bool bInSource = sx >= 0 && sx < c.cxSource && sy >= 0 && sy < c.cySource;
+        const bool bKey = sx == 2 && sy == 1;
+        const DWORD pixel = bKey ? 0x72FF00 : DWORD(sy) << 8 | DWORD(sx);
+        const DWORD expected = bInBlock && bInSource && !(bKey && c.bTransparent) ? pixel : 0;
+        ASSERT_EQ(expected, frame.At(x, y)) << "at " << x << "," << y;
+      }
+  }
+  NewFrame self;
+  ASSERT_TRUE(BitBlt(self.hdc, 0, 0, 6, 4, self.hdc, 0, 0, SRCCOPY));
+  EXPECT_EQ(0u, self.At(0, 0));
+  EXPECT_EQ(0u, self.At(5, 3));
+  // A recording DC keeps the copy and draws nothing, not even the fill it spares.
+  CGdiRecorder recorder;
+  NewFrame recorded(recorder.CreateDC(6, 4));
+  Source source(8, 6);
+  ASSERT_TRUE(BitBlt(recorded.hdc, 0, 0, 6, 4, source.hdc, 0, 0, SRCCOPY));
+  EXPECT_EQ(1u, recorder.Copies().size());
+  EXPECT_EQ(0u, recorded.At(0, 0));
+  EXPECT_EQ(0u, recorded.At(5, 3));
 }
 
 TEST(GdiRasterTest, SurfaceDCDrawsOnlyInsideTheUnionOfItsClipRectangles) {
