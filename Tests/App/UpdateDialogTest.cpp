@@ -90,6 +90,16 @@ class UpdateDialogTest : public DialogFixture {
     m_pDlg->m_bUpdatePending = TRUE;
   }
 
+  // Opens the dialog and presses its start button, with the main window's
+  // earlier redraws and messages forgotten; the download is then running.
+  void OpenAndStart(CSysCtrlDlgV2& dialog) {
+    ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
+    ForgetAll();
+    Click(dialog.m_hWnd, kStartUnits);
+    AfxPumpWaitingMessages();
+    ASSERT_TRUE(dialog.IsDownloading());
+  }
+
   std::unique_ptr<CModuleSimProcess> m_pSim;
 };
 
@@ -179,11 +189,7 @@ TEST_F(UpdateDialogTest, ACompletedDownloadDeletesTheFilesAndRestartsTheLink) {
   StartWithModule({}, 5.0);
   StageFiles(content);
   CSysCtrlDlgV2 dialog(m_pDlg.get());
-  ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
-  ForgetAll();
-  Click(dialog.m_hWnd, kStartUnits);
-  AfxPumpWaitingMessages();
-  ASSERT_TRUE(dialog.IsDownloading());
+  ASSERT_NO_FATAL_FAILURE(OpenAndStart(dialog));
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, 1001)));
   EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, IDCANCEL)));
   ::SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
@@ -236,11 +242,7 @@ TEST_F(UpdateDialogTest, AFailedDownloadLeavesTheFilesAndStillRestartsTheLink) {
   StartWithModule({"--no-ack"}, 25.0);
   StageFiles(Bytes(300, 0x11));
   CSysCtrlDlgV2 dialog(m_pDlg.get());
-  ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
-  ForgetAll();
-  Click(dialog.m_hWnd, kStartUnits);
-  AfxPumpWaitingMessages();
-  ASSERT_TRUE(dialog.IsDownloading());
+  ASSERT_NO_FATAL_FAILURE(OpenAndStart(dialog));
   ASSERT_TRUE(PumpUntil([&] { return !dialog.IsDownloading(); }));
   EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), kFailed);
   EXPECT_EQ(static_cast<CProgressCtrl*>(dialog.GetDlgItem(1000))->GetPos(), 100);
