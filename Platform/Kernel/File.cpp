@@ -172,10 +172,11 @@ std::string FileSystemPath(LPCTSTR lpFileName) {
   return strPath;
 }
 
-int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode) {
+int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode, struct stat* pStat) {
   int nFd = ::open(strPath.c_str(), (nFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, nMode);
   if (nFd < 0) return -1;
-  struct stat st;
+  struct stat own;
+  struct stat& st = pStat != nullptr ? *pStat : own;
   int nError = ::fstat(nFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EACCES : 0;
   if (nError != 0) {
     ::close(nFd);
@@ -204,16 +205,10 @@ HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
   }
   std::string strPath = FileSystemPath(lpFileName);
   bool bExisted = ::access(strPath.c_str(), F_OK) == 0;
-  int nFd = OpenRegularFile(strPath, nFlags);
+  struct stat st;
+  int nFd = OpenRegularFile(strPath, nFlags, 0666, &st);
   if (nFd < 0) {
     SetLastError(OpenError(errno, strPath));
-    return INVALID_HANDLE_VALUE;
-  }
-  struct stat st;
-  if (::fstat(nFd, &st) != 0) {
-    DWORD dwStatError = Win32ErrorFromErrno(errno);
-    ::close(nFd);
-    SetLastError(dwStatError);
     return INVALID_HANDLE_VALUE;
   }
   CShareTable::Key key(st.st_dev, st.st_ino);

@@ -5,6 +5,7 @@
 // are not seen.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -57,5 +58,6 @@ std::string FileSystemPath(LPCTSTR lpFileName);
 // file opens: anything else fails (errno EISDIR for a folder, EACCES for a
 // FIFO, device or socket) without waiting, as a FIFO would for its other end.
 // O_TRUNC is left to the caller, which may have checks to make first. The
-// descriptor, blocking, or -1 with errno set.
-int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode = 0666);
+// descriptor, blocking, or -1 with errno set; pStat, when given, receives
+// the file's status.
+int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode = 0666, struct stat* pStat = nullptr);
