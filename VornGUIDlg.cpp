@@ -508,7 +508,7 @@ void CVornGUIDlg::OnLButtonDown(UINT, CPoint point) {
     DeclineFirmwareUpdate();
   } else if (g_rcQuestionYes.PtInRect(point) && m_drawMain.IsUpdateQuestionShown()) {
     StageFirmwareUpdate();
-  } else if (g_guiAudioData.m_nSource == 0x00 && kSetupButton.PtInRect(point) && m_nTimerLongPress == 0) {
+  } else if (g_guiAudioData.m_nSource == kSourceOff && kSetupButton.PtInRect(point) && m_nTimerLongPress == 0) {
     m_bLongPress = TRUE;
     m_nTimerLongPress = static_cast<UINT>(SetTimer(TIMER_LONG_PRESS, kLongPressMs));
   } else if (m_bUpdatePending) {
