@@ -172,6 +172,8 @@ BOOL CVornGUIDlg::OnInitDialog() {
   g_guiAudioData.m_nDeckType = config.GetDeckType();
 
   SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // A drawing object short of art still paints the rest and follows the
+  // records (the loader has named each missing file), so start-up goes on.
   m_drawMain.Create(this, &g_guiAudioData, &g_guiClimateData, &g_guiModuleInfo, &g_guiSystemEventData);
   NotifyNaviGuiLayout(1, -1);
 

@@ -92,6 +92,8 @@ void PaintAutoAc(CDoubleBufferDC& frame, const ClimateArt& art, const ClimateDat
 }  // namespace
 
 void COrvanelDrawMainV2::DrawClimateFull(CDoubleBufferDC& frame) {
+  ASSERT(m_pClimateData != nullptr);
+  if (!m_pClimateData) return;
   if (m_pClimateData->m_nDisplayState == 4) {
     DrawSetTemp(frame);
     DrawFanLevel(frame);
@@ -105,6 +107,8 @@ void COrvanelDrawMainV2::DrawClimateFull(CDoubleBufferDC& frame) {
 }
 
 void COrvanelDrawMainV2::DrawClimateBar(CDoubleBufferDC& frame) {
+  ASSERT(m_pClimateData != nullptr);
+  if (!m_pClimateData) return;
   if (m_pClimateData->m_nDisplayState == 4) {
     DrawBarSetTemp(frame);
     DrawBarFanLevel(frame);

@@ -12,8 +12,10 @@ BOOL CreateCache(CDrawingMemoryBuffer& cache, CDC* pDC, const CSize& size) {
   return cache.Create(pDC, size.cx, size.cy, 0x00FFFFFF);
 }
 
-// A background picture into its memory picture, once, at Create.
+// A background picture into its memory picture, once, at Create; without
+// its picture the memory picture stays white.
 void FillCache(CDrawingMemoryBuffer& cache, CBitmap& bitmap, const CSize& size) {
+  if (!bitmap.GetSafeHandle()) return;
   CDrawBitmapHelper source(cache.GetDC(), &bitmap);
   ::BitBlt(cache.GetDC()->GetSafeHdc(), 0, 0, size.cx, size.cy, source.GetSafeHdc(), 0, 0, SRCCOPY);
 }
@@ -26,6 +28,7 @@ void CopyCache(CDoubleBufferDC& frame, CDrawingMemoryBuffer& cache, const CSize&
 
 // An update panel, opaque, into the popup frame.
 void DrawPopupPanel(CDoubleBufferDC& frame, CBitmap& panel) {
+  if (!panel.GetSafeHandle()) return;
   CDrawBitmapHelper source(frame, panel);
   ::BitBlt(frame.GetSafeHdc(), g_rcPopupFrame.left, g_rcPopupFrame.top, g_rcPopupFrame.Width(),
            g_rcPopupFrame.Height(), source.GetSafeHdc(), 0, 0, SRCCOPY);
@@ -109,7 +112,10 @@ BOOL COrvanelDrawMainV2::Create(CWnd* pWnd, AudioData* pAudioData, ClimateData* 
   ASSERT(pWnd != nullptr);
   ASSERT(pAudioData != nullptr);
   ASSERT(pClimateData != nullptr);
-  if (!LoadBitmaps()) return FALSE;
+  // Missing art leaves only its own places unpainted: the window and the
+  // records are kept whatever loaded, so that the screen shows the rest and
+  // follows the vehicle.
+  const BOOL bLoaded = LoadBitmaps();
   m_pWnd = pWnd;
   m_pAudioData = pAudioData;
   m_pClimateData = pClimateData;
@@ -129,13 +135,16 @@ BOOL COrvanelDrawMainV2::Create(CWnd* pWnd, AudioData* pAudioData, ClimateData* 
   FillCache(m_cacheAudioBar, m_bmpAudioBarBackground, g_sizeBarCache);
   FillCache(m_cacheClimateBar, m_bmpClimateBarBackground, g_sizeBarCache);
   m_pWnd->ReleaseDC(pDC);
-  return TRUE;
+  return bLoaded;
 }
 
+// Every picture is tried, so that one missing file costs only its own
+// places; FALSE when any did not load (the loader names each such file).
 BOOL COrvanelDrawMainV2::LoadBitmaps() {
+  BOOL bAllLoaded = TRUE;
   for (const BitmapSlot& slot : BitmapSlots())
-    if (!(this->*slot.pMember).LoadBitmap(slot.nId)) return FALSE;
-  return TRUE;
+    if (!(this->*slot.pMember).LoadBitmap(slot.nId)) bAllLoaded = FALSE;
+  return bAllLoaded;
 }
 
 BOOL COrvanelDrawMainV2::SetDC(CDC* pDC, int cx, int cy) {

@@ -1,6 +1,8 @@
 #include "Screens/PagePaint.h"
 
 void PaintBlock(CDoubleBufferDC& frame, CBitmap& bitmap, const CRect& rc, int xSrc, int ySrc, PageCopy copy) {
+  // A picture that did not load leaves its place as painted before.
+  if (!bitmap.GetSafeHandle()) return;
   CDrawBitmapHelper source(frame, bitmap);
   if (copy == PAGE_KEYED)
     ::TransparentImage(frame.GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), source.GetSafeHdc(), xSrc, ySrc,

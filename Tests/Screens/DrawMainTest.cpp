@@ -159,7 +159,7 @@ TEST_F(DrawMainTest, UpdateClockInvalidatesOnlyOnChangeAndPicksTheClockBySource)
             Invalidated());
 }
 
-TEST_F(DrawMainTest, CreateFailsWithoutAWindowDCAndAtTheFirstMissingBitmap) {
+TEST_F(DrawMainTest, CreateFailsWithoutAWindowDCOrArtButKeepsTheWindow) {
   HeadlessFailGetDC(m_wnd.m_hWnd, TRUE);
   EXPECT_FALSE(CreateDrawing());
   HeadlessFailGetDC(m_wnd.m_hWnd, FALSE);
@@ -167,24 +167,12 @@ TEST_F(DrawMainTest, CreateFailsWithoutAWindowDCAndAtTheFirstMissingBitmap) {
   m_draw.InvalidateBsm();
   EXPECT_EQ(1u, Invalidated().size());
 
+  // Without art the screen still follows the records.
   COrvanelDrawMainV2 other;
   setenv("VORN_ART_DIR", "/nonexistent-art-folder", 1);
   EXPECT_FALSE(other.Create(&m_wnd, &m_audio, &m_climate, &m_module, &m_event));
   other.InvalidateBsm();
-  EXPECT_TRUE(Invalidated().empty()) << "no window is kept after a failed load";
-}
-
-TEST_F(DrawMainTest, FirstMissingBitmapStopsTheLoad) {
-  // An art folder with every file but the fifth of the load order.
-  const std::string folder = testing::TempDir() + "partial-art";
-  std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp " VORN_TEST_ART_DIR "/*.bmp '" + folder +
-               "' && rm '" + folder + "/219.bmp'")
-                  .c_str());
-  setenv("VORN_ART_DIR", folder.c_str(), 1);
-  EXPECT_FALSE(m_draw.LoadBitmaps());
-  const auto& slots = COrvanelDrawMainV2::BitmapSlots();
-  for (size_t i = 0; i < slots.size(); ++i)
-    EXPECT_EQ(i < 4, (m_draw.*slots[i].pMember).GetSafeHandle() != nullptr) << slots[i].pszMember;
+  EXPECT_EQ(1u, Invalidated().size());
 }
 
 TEST_F(DrawMainTest, DrawPaintsTheLayoutAndNoticeWinsOverQuestion) {

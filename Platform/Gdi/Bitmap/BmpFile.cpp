@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,32 @@ void Put32(BYTE* p, uint32_t v) {
 void Put16(BYTE* p, uint16_t v) {
   p[0] = static_cast<BYTE>(v);
   p[1] = static_cast<BYTE>(v >> 8);
+}
+
+CString ProgramPath() {
+  WCHAR szPath[4096] = {0};
+  const DWORD nLength = GetModuleFileName(nullptr, szPath, 4096);
+  return CString(szPath, static_cast<int>(nLength));
+}
+
+// Here the art is files beside the program, not resources inside it, so a
+// picture can be missing: the first failure of each file goes to stderr,
+// naming the file and the folder. It is not a trace line, so VORN_TRACE=0
+// does not silence it: unsaid, a missing picture is a blank with no cause.
+void ReportUnloadedArt(const CString& strFolder, const CString& strFile, DWORD dwError) {
+  static std::mutex mutex;
+  static std::set<CString> reported;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(strFolder + L"/" + strFile).second) return;
+  }
+  const CString strProgram = ProgramPath();
+  const std::string strWhy = dwError == ERROR_FILE_NOT_FOUND       ? "it is missing or not a readable file"
+                             : dwError == ERROR_INVALID_PARAMETER ? "it is not a 24- or 32-bit uncompressed BMP"
+                                                                   : "error " + std::to_string(dwError);
+  std::fprintf(stderr, "%s: bitmap %s could not be loaded from %s: %s\n",
+               WideToUtf8(strProgram.Mid(strProgram.ReverseFind(L'/') + 1)).c_str(), WideToUtf8(strFile).c_str(),
+               WideToUtf8(strFolder).c_str(), strWhy.c_str());
 }
 
 }  // namespace
@@ -139,9 +167,7 @@ BOOL SaveBmpFile(const GdiSurface& surface, LPCTSTR pszPath) {
 CString GetArtFolder() {
   const char* pszEnv = std::getenv("VORN_ART_DIR");
   if (pszEnv && *pszEnv) return Utf8ToWide(pszEnv);
-  WCHAR szPath[4096] = {0};
-  DWORD nLength = GetModuleFileName(nullptr, szPath, 4096);
-  CString strPath(szPath, static_cast<int>(nLength));
+  const CString strPath = ProgramPath();
   int nSlash = strPath.ReverseFind(L'/');
   CString strFolder = nSlash >= 0 ? strPath.Left(nSlash) : CString(L".");
   return strFolder + L"/res";
@@ -165,7 +191,15 @@ HBITMAP LoadBitmap(HINSTANCE, LPCTSTR lpBitmapName) {
       return nullptr;
     }
   }
-  HBITMAP hBitmap = LoadBmpFile(GetArtFolder() + L"/" + strName + L".bmp");
-  if (hBitmap) static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap))->nResourceId = nId;
+  const CString strFolder = GetArtFolder();
+  const CString strFile = strName + L".bmp";
+  HBITMAP hBitmap = LoadBmpFile(strFolder + L"/" + strFile);
+  if (!hBitmap) {
+    const DWORD dwError = GetLastError();
+    ReportUnloadedArt(strFolder, strFile, dwError);
+    SetLastError(dwError);
+    return nullptr;
+  }
+  static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap))->nResourceId = nId;
   return hBitmap;
 }
