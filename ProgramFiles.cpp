@@ -38,9 +38,18 @@ CString GetApplicationName() {
 CString GetProgramFilePath(LPCTSTR pszExtension) {
   CString strFolder;
   GetModuleDirectory(strFolder);
+  return PathIn(strFolder, GetApplicationName() + pszExtension);
+}
+
+CString PathIn(const CString& strFolder, LPCTSTR pszName) {
   CString strPath;
-  strPath.Format(L"%s/%s%s", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(GetApplicationName()), pszExtension);
+  strPath.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), pszName);
   return strPath;
+}
+
+CString FileNameOf(const CString& strPath) {
+  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
+  return strPath.Mid(nSlash + 1);
 }
 
 BOOL FileExists(const CString& strPath) { return FileExists(static_cast<LPCTSTR>(strPath)); }
@@ -83,4 +92,43 @@ std::vector<CString>& FindRemovableVolumes(std::vector<CString>& out, DWORD dwMa
   if (GetLastError() != ERROR_NO_MORE_ITEMS) TRACE(L"FindNextStore Error\r\n");
   FindCloseStore(hStoreSearch);
   return out;
+}
+
+BOOL FirstRemovableVolume(CString& strVolume) {
+  std::vector<CString> volumes;
+  if (FindRemovableVolumes(volumes, kRemovableVolumeMask).empty()) return FALSE;
+  strVolume = volumes.front();
+  return TRUE;
+}
+
+namespace {
+
+// Copies a file to a fresh temporary name beside the target and renames it
+// into place, so that the target name never holds a partial copy.
+BOOL CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+  const CString strPart = strTo + L".part";
+  DeleteFile(strPart);
+  if (CopyFile(strFrom, strPart, TRUE)) {
+    DeleteFile(strTo);
+    if (MoveFile(strPart, strTo)) return TRUE;
+  }
+  DeleteFile(strPart);
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker) {
+  const CString strFirmwareTo = PathIn(strVolume, FileNameOf(strFirmware));
+  const CString strMarkerTo = PathIn(strVolume, kUpdateMarkerName);
+  const BOOL bCopyFirmware = strFirmware != strFirmwareTo;
+  if (bCopyFirmware && !CopyIntoPlace(strFirmware, strFirmwareTo)) return FALSE;
+  const BOOL bCopyMarker = strMarker != strMarkerTo;
+  if (bCopyMarker && !CopyIntoPlace(strMarker, strMarkerTo)) {
+    if (bCopyFirmware) DeleteFile(strFirmwareTo);
+    return FALSE;
+  }
+  if (bCopyMarker) DeleteFile(strMarker);
+  if (bCopyFirmware) DeleteFile(strFirmware);
+  return TRUE;
 }
