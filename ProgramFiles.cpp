@@ -7,6 +7,7 @@
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Trace.h"
 #include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/File.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Mfc/WinApp.h"
@@ -103,32 +104,67 @@ BOOL FirstRemovableVolume(CString& strVolume) {
 
 namespace {
 
+// A file handle closed when it goes out of scope.
+class CFileHandle {
+ public:
+  explicit CFileHandle(HANDLE hFile) : m_hFile(hFile) {}
+  ~CFileHandle() {
+    if (IsOpen()) CloseHandle(m_hFile);
+  }
+  CFileHandle(const CFileHandle&) = delete;
+  CFileHandle& operator=(const CFileHandle&) = delete;
+
+  BOOL IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+  operator HANDLE() const { return m_hFile; }
+
+ private:
+  const HANDLE m_hFile;
+};
+
+HANDLE OpenForReading(const CString& strPath, DWORD dwShareMode) {
+  return CreateFile(strPath, GENERIC_READ, dwShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Whether strPath names the file described by source.
+BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& source) {
+  CFileHandle file(OpenForReading(strPath, FILE_SHARE_READ | FILE_SHARE_WRITE));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.IsOpen() || !GetFileInformationByHandle(file, &info)) return FALSE;
+  return info.dwVolumeSerialNumber == source.dwVolumeSerialNumber && info.nFileIndexHigh == source.nFileIndexHigh &&
+         info.nFileIndexLow == source.nFileIndexLow;
+}
+
+enum class PlaceResult { Copied, AlreadyInPlace, Failed };
+
 // Copies a file to a fresh temporary name beside the target and renames it
 // into place, so that the target name never holds a partial copy.
-BOOL CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+PlaceResult CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+  CFileHandle from(OpenForReading(strFrom, FILE_SHARE_READ));
+  BY_HANDLE_FILE_INFORMATION source;
+  if (!from.IsOpen() || !GetFileInformationByHandle(from, &source)) return PlaceResult::Failed;
+  if (NamesFile(strTo, source)) return PlaceResult::AlreadyInPlace;
   const CString strPart = strTo + L".part";
   DeleteFile(strPart);
   if (CopyFile(strFrom, strPart, TRUE)) {
     DeleteFile(strTo);
-    if (MoveFile(strPart, strTo)) return TRUE;
+    if (MoveFile(strPart, strTo)) return PlaceResult::Copied;
   }
   DeleteFile(strPart);
-  return FALSE;
+  return PlaceResult::Failed;
 }
 
 }  // namespace
 
 BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker) {
   const CString strFirmwareTo = PathIn(strVolume, FileNameOf(strFirmware));
-  const CString strMarkerTo = PathIn(strVolume, kUpdateMarkerName);
-  const BOOL bCopyFirmware = strFirmware != strFirmwareTo;
-  if (bCopyFirmware && !CopyIntoPlace(strFirmware, strFirmwareTo)) return FALSE;
-  const BOOL bCopyMarker = strMarker != strMarkerTo;
-  if (bCopyMarker && !CopyIntoPlace(strMarker, strMarkerTo)) {
-    if (bCopyFirmware) DeleteFile(strFirmwareTo);
+  const PlaceResult firmware = CopyIntoPlace(strFirmware, strFirmwareTo);
+  if (firmware == PlaceResult::Failed) return FALSE;
+  const PlaceResult marker = CopyIntoPlace(strMarker, PathIn(strVolume, kUpdateMarkerName));
+  if (marker == PlaceResult::Failed) {
+    if (firmware == PlaceResult::Copied) DeleteFile(strFirmwareTo);
     return FALSE;
   }
-  if (bCopyMarker) DeleteFile(strMarker);
-  if (bCopyFirmware) DeleteFile(strFirmware);
+  if (marker == PlaceResult::Copied) DeleteFile(strMarker);
+  if (firmware == PlaceResult::Copied) DeleteFile(strFirmware);
   return TRUE;
 }

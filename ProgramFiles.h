@@ -40,7 +40,8 @@ BOOL FirstRemovableVolume(CString& strVolume);
 // Stages an update in the root of strVolume: copies the firmware file, then
 // the marker, and once both are there removes them from where they were, so
 // that the volume never holds a marker beside a missing or partial firmware
-// file. A file whose target is itself is neither copied nor removed. Each
+// file. A file that already is the one in the volume's root (the same file,
+// however the two paths are spelled) is neither copied nor removed. Each
 // copy goes to a temporary name that is renamed into place. On a failure the
 // volume keeps nothing this call put there and both files stay where they
 // were.

@@ -248,6 +248,34 @@ TEST_F(FirmwareCheckTest, LinkOnTheVolumeIsReplacedNotFollowed) {
   EXPECT_FALSE(QuestionShown());
 }
 
+// What the paths name counts, not how they are spelled.
+TEST_F(FirmwareCheckTest, ProgramFolderThatIsTheVolumeUnderAnotherSpellingKeepsItsFiles) {
+  ASSERT_EQ(::symlink(m_volume1.Path().c_str(), m_program.Path("volume").c_str()), 0);
+  const std::string strVolumeName = m_volume1.Path().substr(m_volume1.Path().rfind('/') + 1);
+  const std::pair<const char*, std::string> spellings[] = {
+      {"trailing slash", m_volume1.Path() + "/"},
+      {"symbolic link", m_program.Path("volume")},
+      {"dot-dot", m_program.Path("../" + strVolumeName)},
+  };
+  Start();
+  for (const auto& spelling : spellings) {
+    SCOPED_TRACE(spelling.first);
+    ::setenv("VORN_PROGRAM_DIR", spelling.second.c_str(), 1);
+    m_volume1.Write("VORNDNLD.cfg", "marker");
+    m_volume1.Write(kFirmware, "firmware");
+    m_pDlg->m_bUpdateAsked = FALSE;
+    Identify(Utf8ToWide(kModel), L"1.2");
+    ASSERT_TRUE(QuestionShown());
+    m_pDlg->StageFirmwareUpdate();
+    EXPECT_EQ(Listing(m_volume1), "HN07-SRD-A-V13.bin\nVORNDNLD.cfg\n");
+    EXPECT_EQ(m_volume1.Read(kFirmware), "firmware");
+    EXPECT_EQ(m_volume1.Read("VORNDNLD.cfg"), "marker");
+    EXPECT_FALSE(QuestionShown());
+    EXPECT_TRUE(m_pDlg->m_bUpdateAsked);
+  }
+  EXPECT_TRUE(HeadlessMessageBoxes().empty());
+}
+
 TEST_F(FirmwareCheckTest, ProgramRunningFromTheVolumeKeepsItsFiles) {
   ::setenv("VORN_REMOVABLE_VOLUMES", m_program.Path().c_str(), 1);
   Start();
