@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Module.h"
@@ -104,6 +105,11 @@ BOOL FirstRemovableVolume(CString& strVolume) {
 
 namespace {
 
+StagingCopyHook& CopyHook() {
+  static StagingCopyHook hook;
+  return hook;
+}
+
 // A file handle closed when it goes out of scope.
 class CFileHandle {
  public:
@@ -134,10 +140,36 @@ BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& source)
          info.nFileIndexLow == source.nFileIndexLow;
 }
 
+ULONGLONG SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+// Copies exactly nSize bytes; the source must end right there.
+BOOL CopyFixedSize(const CString& strFrom, HANDLE hFrom, HANDLE hTo, ULONGLONG nSize) {
+  const DWORD kBlockSize = 16384;
+  BYTE abyBlock[kBlockSize];
+  for (ULONGLONG nCopied = 0;;) {
+    if (CopyHook()) CopyHook()(strFrom, nCopied);
+    // Past the size one more byte is asked for, which must not come.
+    const DWORD dwWanted = nCopied < nSize ? static_cast<DWORD>(std::min<ULONGLONG>(kBlockSize, nSize - nCopied)) : 1;
+    DWORD dwRead = 0;
+    if (!ReadFile(hFrom, abyBlock, dwWanted, &dwRead, nullptr)) return FALSE;
+    if (nCopied == nSize) return dwRead == 0;
+    if (dwRead != dwWanted) return FALSE;
+    DWORD dwWritten = 0;
+    if (!WriteFile(hTo, abyBlock, dwRead, &dwWritten, nullptr) || dwWritten != dwRead) return FALSE;
+    nCopied += dwRead;
+  }
+}
+
 enum class PlaceResult { Copied, AlreadyInPlace, Failed };
 
 // Copies a file to a fresh temporary name beside the target and renames it
-// into place, so that the target name never holds a partial copy.
+// into place, so that the target name never holds a partial copy. The
+// source is opened with writers shut out (the platform refuses every other
+// process's; here only this process's handles are refused) and exactly the
+// size it had then is copied. The copy is flushed before it is renamed, so
+// that a write error the volume reports late still fails it.
 PlaceResult CopyIntoPlace(const CString& strFrom, const CString& strTo) {
   CFileHandle from(OpenForReading(strFrom, FILE_SHARE_READ));
   BY_HANDLE_FILE_INFORMATION source;
@@ -145,7 +177,12 @@ PlaceResult CopyIntoPlace(const CString& strFrom, const CString& strTo) {
   if (NamesFile(strTo, source)) return PlaceResult::AlreadyInPlace;
   const CString strPart = strTo + L".part";
   DeleteFile(strPart);
-  if (CopyFile(strFrom, strPart, TRUE)) {
+  BOOL bCopied = FALSE;
+  {
+    CFileHandle part(CreateFile(strPart, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    bCopied = part.IsOpen() && CopyFixedSize(strFrom, from, part, SizeOf(source)) && FlushFileBuffers(part);
+  }
+  if (bCopied) {
     DeleteFile(strTo);
     if (MoveFile(strPart, strTo)) return PlaceResult::Copied;
   }
@@ -168,3 +205,5 @@ BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const C
   if (firmware == PlaceResult::Copied) DeleteFile(strFirmware);
   return TRUE;
 }
+
+void SetStagingCopyHook(StagingCopyHook hook) { CopyHook() = std::move(hook); }

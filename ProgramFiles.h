@@ -7,6 +7,7 @@
 // files apart).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Platform/Core/CString.h"
@@ -42,7 +43,14 @@ BOOL FirstRemovableVolume(CString& strVolume);
 // that the volume never holds a marker beside a missing or partial firmware
 // file. A file that already is the one in the volume's root (the same file,
 // however the two paths are spelled) is neither copied nor removed. Each
-// copy goes to a temporary name that is renamed into place. On a failure the
-// volume keeps nothing this call put there and both files stay where they
-// were.
+// copy takes exactly the bytes its file had when it was opened, under a
+// temporary name that is renamed into place; a file that ends early or grows
+// meanwhile fails it. On a failure the volume keeps nothing this call put
+// there and both files stay where they were.
 BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker);
+
+// Called, when set, before each read of a staging copy, with the source's
+// path and the bytes copied so far; tests change the source there. Set it
+// only while no copy runs.
+using StagingCopyHook = std::function<void(const CString& strFrom, ULONGLONG nCopied)>;
+void SetStagingCopyHook(StagingCopyHook hook);
