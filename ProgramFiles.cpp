@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Trace.h"
 #include "Platform/Core/Utf8.h"
+#include "Platform/Kernel/File.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Mfc/WinApp.h"
@@ -38,9 +40,18 @@ CString GetApplicationName() {
 CString GetProgramFilePath(LPCTSTR pszExtension) {
   CString strFolder;
   GetModuleDirectory(strFolder);
+  return PathIn(strFolder, GetApplicationName() + pszExtension);
+}
+
+CString PathIn(const CString& strFolder, LPCTSTR pszName) {
   CString strPath;
-  strPath.Format(L"%s/%s%s", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(GetApplicationName()), pszExtension);
+  strPath.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), pszName);
   return strPath;
+}
+
+CString FileNameOf(const CString& strPath) {
+  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
+  return strPath.Mid(nSlash + 1);
 }
 
 BOOL FileExists(const CString& strPath) { return FileExists(static_cast<LPCTSTR>(strPath)); }
@@ -84,3 +95,115 @@ std::vector<CString>& FindRemovableVolumes(std::vector<CString>& out, DWORD dwMa
   FindCloseStore(hStoreSearch);
   return out;
 }
+
+BOOL FirstRemovableVolume(CString& strVolume) {
+  std::vector<CString> volumes;
+  if (FindRemovableVolumes(volumes, kRemovableVolumeMask).empty()) return FALSE;
+  strVolume = volumes.front();
+  return TRUE;
+}
+
+namespace {
+
+StagingCopyHook& CopyHook() {
+  static StagingCopyHook hook;
+  return hook;
+}
+
+// A file handle closed when it goes out of scope.
+class CFileHandle {
+ public:
+  explicit CFileHandle(HANDLE hFile) : m_hFile(hFile) {}
+  ~CFileHandle() {
+    if (IsOpen()) CloseHandle(m_hFile);
+  }
+  CFileHandle(const CFileHandle&) = delete;
+  CFileHandle& operator=(const CFileHandle&) = delete;
+
+  BOOL IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+  operator HANDLE() const { return m_hFile; }
+
+ private:
+  const HANDLE m_hFile;
+};
+
+HANDLE OpenForReading(const CString& strPath, DWORD dwShareMode) {
+  return CreateFile(strPath, GENERIC_READ, dwShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Whether strPath names the file described by source.
+BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& source) {
+  CFileHandle file(OpenForReading(strPath, FILE_SHARE_READ | FILE_SHARE_WRITE));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.IsOpen() || !GetFileInformationByHandle(file, &info)) return FALSE;
+  return info.dwVolumeSerialNumber == source.dwVolumeSerialNumber && info.nFileIndexHigh == source.nFileIndexHigh &&
+         info.nFileIndexLow == source.nFileIndexLow;
+}
+
+ULONGLONG SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+// Copies exactly nSize bytes; the source must end right there.
+BOOL CopyFixedSize(const CString& strFrom, HANDLE hFrom, HANDLE hTo, ULONGLONG nSize) {
+  const DWORD kBlockSize = 16384;
+  BYTE abyBlock[kBlockSize];
+  for (ULONGLONG nCopied = 0;;) {
+    if (CopyHook()) CopyHook()(strFrom, nCopied);
+    // Past the size one more byte is asked for, which must not come.
+    const DWORD dwWanted = nCopied < nSize ? static_cast<DWORD>(std::min<ULONGLONG>(kBlockSize, nSize - nCopied)) : 1;
+    DWORD dwRead = 0;
+    if (!ReadFile(hFrom, abyBlock, dwWanted, &dwRead, nullptr)) return FALSE;
+    if (nCopied == nSize) return dwRead == 0;
+    if (dwRead != dwWanted) return FALSE;
+    DWORD dwWritten = 0;
+    if (!WriteFile(hTo, abyBlock, dwRead, &dwWritten, nullptr) || dwWritten != dwRead) return FALSE;
+    nCopied += dwRead;
+  }
+}
+
+enum class PlaceResult { Copied, AlreadyInPlace, Failed };
+
+// Copies a file to a fresh temporary name beside the target and renames it
+// into place, so that the target name never holds a partial copy. The
+// source is opened with writers shut out (the platform refuses every other
+// process's; here only this process's handles are refused) and exactly the
+// size it had then is copied. The copy is flushed before it is renamed, so
+// that a write error the volume reports late still fails it.
+PlaceResult CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+  CFileHandle from(OpenForReading(strFrom, FILE_SHARE_READ));
+  BY_HANDLE_FILE_INFORMATION source;
+  if (!from.IsOpen() || !GetFileInformationByHandle(from, &source)) return PlaceResult::Failed;
+  if (NamesFile(strTo, source)) return PlaceResult::AlreadyInPlace;
+  const CString strPart = strTo + L".part";
+  DeleteFile(strPart);
+  BOOL bCopied = FALSE;
+  {
+    CFileHandle part(CreateFile(strPart, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    bCopied = part.IsOpen() && CopyFixedSize(strFrom, from, part, SizeOf(source)) && FlushFileBuffers(part);
+  }
+  if (bCopied) {
+    DeleteFile(strTo);
+    if (MoveFile(strPart, strTo)) return PlaceResult::Copied;
+  }
+  DeleteFile(strPart);
+  return PlaceResult::Failed;
+}
+
+}  // namespace
+
+BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker) {
+  const CString strFirmwareTo = PathIn(strVolume, FileNameOf(strFirmware));
+  const PlaceResult firmware = CopyIntoPlace(strFirmware, strFirmwareTo);
+  if (firmware == PlaceResult::Failed) return FALSE;
+  const PlaceResult marker = CopyIntoPlace(strMarker, PathIn(strVolume, kUpdateMarkerName));
+  if (marker == PlaceResult::Failed) {
+    if (firmware == PlaceResult::Copied) DeleteFile(strFirmwareTo);
+    return FALSE;
+  }
+  if (marker == PlaceResult::Copied) DeleteFile(strMarker);
+  if (firmware == PlaceResult::Copied) DeleteFile(strFirmware);
+  return TRUE;
+}
+
+void SetStagingCopyHook(StagingCopyHook hook) { CopyHook() = std::move(hook); }

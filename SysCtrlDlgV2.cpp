@@ -1,6 +1,5 @@
 #include "SysCtrlDlgV2.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
@@ -25,8 +24,6 @@ const int IDC_MODULE_MODEL = 1005;
 const int IDC_FW_STATUS = 1006;
 const int IDC_PROGRAM_MODEL_LINE = 1015;
 const int IDC_MODULE_MODEL_LINE = 1016;
-const DWORD kRemovableMask = 0x80000000u;
-const wchar_t kMarkerName[] = L"VORNDNLD.cfg";
 
 // Template 290: positions and sizes in dialog units.
 DialogControl Control(int nId, ControlKind kind, int x, int y, int cx, int cy, LPCTSTR lpszText, BOOL bTabStop = FALSE) {
@@ -143,7 +140,7 @@ void CSysCtrlDlgV2::OnBnClickedFwUpdate() {
   }
   m_strFirmwarePath = L"";
   std::vector<CString> volumes;
-  FindRemovableVolumes(volumes, kRemovableMask);
+  FindRemovableVolumes(volumes, kRemovableVolumeMask);
   if (volumes.empty() || m_pMainDlg == nullptr) return;
   CString strPath;
   bool bFound = false;
@@ -157,14 +154,12 @@ void CSysCtrlDlgV2::OnBnClickedFwUpdate() {
     MessageBox(L"F/W 화일이 존재하지 않습니다.");
     return;
   }
-  FILE* pFile = _wfopen(strPath, L"rb");
-  if (pFile == nullptr) {
+  if (!FileExists(strPath)) {
     CString strText;
     strText.Format(L"%s 가 존재하지 않습니다.", strPath.GetString());
     MessageBox(strText);
     return;
   }
-  std::fclose(pFile);
 
   m_pMainDlg->StopVehicleLink();
   m_nLastPercent = 0;
@@ -197,13 +192,8 @@ void CSysCtrlDlgV2::EndDownload() {
   m_progress.SetPos(100);
   if (LastMessage() == DOWNLOAD_COMPLETED_TEXT) {
     DeleteFile(m_strFirmwarePath);
-    std::vector<CString> volumes;
-    FindRemovableVolumes(volumes, kRemovableMask);
-    if (!volumes.empty()) {
-      CString strMarker;
-      strMarker.Format(L"%s\\%s", volumes.front().GetString(), kMarkerName);
-      DeleteFile(strMarker);
-    }
+    CString strVolume;
+    if (FirstRemovableVolume(strVolume)) DeleteFile(PathIn(strVolume, kUpdateMarkerName));
   }
   m_pMainDlg->SetUpdatePending(FALSE);
   // The module restarts after a download; the dialog does not react meanwhile.

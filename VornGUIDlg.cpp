@@ -1,9 +1,6 @@
 #include "VornGUIDlg.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cwchar>
-#include <vector>
 
 #include "CommonFiles/StringTokenizer.h"
 #include "ConfigFile.h"
@@ -25,10 +22,6 @@ const CRect kSetupButton(CPoint(626, 0), CSize(110, 55));
 const UINT kLongPressMs = 3000;
 // The delay button cycles through the indexes 0 to 3.
 const int kDelayIndexCount = 4;
-const DWORD kRemovableMask = 0x80000000u;
-// The update marker: beside the program it makes an update possible, in the
-// root of the first removable volume it marks a staged one.
-const LPCTSTR kMarkerName = L"VORNDNLD.cfg";
 
 // Template 102: a visible popup of 156 x 130 dialog units, no controls.
 const DialogTemplate kMainTemplate{156, 130, TRUE, {}};
@@ -60,12 +53,6 @@ BOOL IsScanning(const AudioData& audio) {
          audio.m_nIpodPlayMode == kPlayModeScan;
 }
 
-// The part of a path after its last folder separator.
-CString FileNameOf(const CString& strPath) {
-  int nSlash = std::max(strPath.ReverseFind(L'/'), strPath.ReverseFind(L'\\'));
-  return strPath.Mid(nSlash + 1);
-}
-
 // The model text comes from the module. It names firmware files only when
 // it can stand for nothing but itself in the search pattern: no folder
 // separator, no character the search takes as a wildcard, no control
@@ -76,33 +63,6 @@ BOOL IsLiteralModelText(const CString& strModel) {
     const TCHAR ch = strModel[i];
     const BOOL bControl = ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
     if (bControl || std::wcschr(L"/\\*?[", ch) != nullptr) return FALSE;
-  }
-  return TRUE;
-}
-
-// Copies a file to a fresh temporary name beside the target and renames it
-// into place, so that the target name never holds a partial copy.
-BOOL CopyIntoPlace(const CString& strFrom, const CString& strTo) {
-  const CString strPart = strTo + L".part";
-  DeleteFile(strPart);
-  if (CopyFile(strFrom, strPart, TRUE)) {
-    DeleteFile(strTo);
-    if (MoveFile(strPart, strTo)) return TRUE;
-  }
-  DeleteFile(strPart);
-  return FALSE;
-}
-
-// Stages the firmware file, then the marker, so that the volume never holds
-// a marker beside a missing or partial firmware file; on a failure removes
-// what it put there. A file whose target is itself stays as it is.
-BOOL StageOnVolume(const CString& strFirmwareFrom, const CString& strFirmwareTo, const CString& strMarkerFrom,
-                   const CString& strMarkerTo) {
-  const BOOL bCopyFirmware = strFirmwareFrom != strFirmwareTo;
-  if (bCopyFirmware && !CopyIntoPlace(strFirmwareFrom, strFirmwareTo)) return FALSE;
-  if (strMarkerFrom != strMarkerTo && !CopyIntoPlace(strMarkerFrom, strMarkerTo)) {
-    if (bCopyFirmware) DeleteFile(strFirmwareTo);
-    return FALSE;
   }
   return TRUE;
 }
@@ -156,10 +116,9 @@ BOOL CVornGUIDlg::OnInitDialog() {
   SetIcon(m_hIcon, FALSE);
   SetWindowText(L"VORN");
 
-  std::vector<CString> volumes;
-  if (!FindRemovableVolumes(volumes, kRemovableMask).empty()) {
-    CString strMarker;
-    strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), kMarkerName);
+  CString strVolume;
+  if (FirstRemovableVolume(strVolume)) {
+    const CString strMarker = PathIn(strVolume, kUpdateMarkerName);
     m_bUpdatePending = FileExists(strMarker);
     DeleteFile(strMarker);
   }
@@ -390,8 +349,7 @@ void CVornGUIDlg::OnFirmwareCheck() {
 BOOL CVornGUIDlg::CheckFirmwareFiles(LPCTSTR pszCurrentVersion) {
   CString strFolder;
   if (!GetModuleDirectory(strFolder)) return FALSE;
-  CString strMarker;
-  strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), kMarkerName);
+  const CString strMarker = PathIn(strFolder, kUpdateMarkerName);
   if (!FileExists(strMarker)) return FALSE;
   CString strFirmware;
   if (!FindFirmwareBin(strFolder, strFirmware)) return FALSE;
@@ -408,17 +366,12 @@ BOOL CVornGUIDlg::FindFirmwareBin(const CString& strFolder, CString& strPath) {
   strPath = L"";
   const CString strModel = GetModuleModelText();
   if (!IsLiteralModelText(strModel)) return FALSE;
-  CString strPattern;
-  strPattern.Format(L"%s/%s-*.bin", static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strModel));
   WIN32_FIND_DATA found;
-  HANDLE hFind = FindFirstFile(strPattern, &found);
+  HANDLE hFind = FindFirstFile(PathIn(strFolder, strModel + L"-*.bin"), &found);
   if (hFind == INVALID_HANDLE_VALUE) return FALSE;
-  CString strCandidate;
-  strCandidate.Format(L"%s/%s", static_cast<LPCTSTR>(strFolder), found.cFileName);
+  const CString strCandidate = PathIn(strFolder, found.cFileName);
   FindClose(hFind);
-  FILE* pFile = _wfopen(strCandidate, L"rb");
-  if (pFile == nullptr) return FALSE;
-  std::fclose(pFile);
+  if (!FileExists(strCandidate)) return FALSE;
   strPath = strCandidate;
   return TRUE;
 }
@@ -442,20 +395,13 @@ BOOL CVornGUIDlg::GetVersionFromFileName(const CString& strPath, CString& strVer
 }
 
 void CVornGUIDlg::StageFirmwareUpdate() {
-  std::vector<CString> volumes;
-  if (FindRemovableVolumes(volumes, kRemovableMask).empty()) return;
-  CString strMarker;
-  strMarker.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), kMarkerName);
-  CString strFirmware;
-  strFirmware.Format(L"%s/%s", static_cast<LPCTSTR>(volumes[0]), static_cast<LPCTSTR>(FileNameOf(m_strUpdateBinPath)));
-  if (!StageOnVolume(m_strUpdateBinPath, strFirmware, m_strUpdateCfgPath, strMarker)) {
+  CString strVolume;
+  if (!FirstRemovableVolume(strVolume)) return;
+  if (!StageOnVolume(strVolume, m_strUpdateBinPath, m_strUpdateCfgPath)) {
     // The question stays open for another try; the files beside the program stay.
     MessageBox(L"F/W 화일을 복사하지 못했습니다.", nullptr, MB_OK | MB_ICONERROR);
     return;
   }
-  // A file already in place (the program runs from the volume) is kept.
-  if (m_strUpdateCfgPath != strMarker) DeleteFile(m_strUpdateCfgPath);
-  if (m_strUpdateBinPath != strFirmware) DeleteFile(m_strUpdateBinPath);
   m_drawMain.ShowUpdateQuestion(FALSE);
   InvalidatePopup();
   m_bUpdateAsked = TRUE;

@@ -281,6 +281,28 @@ DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
   return static_cast<DWORD>(ullSize);
 }
 
+BOOL GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORMATION lpFileInformation) {
+  std::shared_ptr<CFileObject> pFile = LookupKernelObjectAs<CFileObject>(hFile);
+  if (!pFile) return FALSE;
+  if (lpFileInformation == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  struct stat st;
+  if (::fstat(pFile->Fd(), &st) != 0) {
+    SetLastError(Win32ErrorFromErrno(errno));
+    return FALSE;
+  }
+  // The kernel's device numbers have 12 major and 20 minor bits, which
+  // st_dev keeps in its low 32.
+  const uint64_t ullSize = static_cast<uint64_t>(st.st_size);
+  const uint64_t ullIndex = static_cast<uint64_t>(st.st_ino);
+  *lpFileInformation = BY_HANDLE_FILE_INFORMATION{static_cast<DWORD>(st.st_dev), static_cast<DWORD>(ullSize >> 32),
+                                                  static_cast<DWORD>(ullSize), static_cast<DWORD>(ullIndex >> 32),
+                                                  static_cast<DWORD>(ullIndex)};
+  return TRUE;
+}
+
 DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh, DWORD dwMoveMethod) {
   std::shared_ptr<CFileObject> pFile = LookupKernelObjectAs<CFileObject>(hFile);
   if (!pFile) return INVALID_SET_FILE_POINTER;

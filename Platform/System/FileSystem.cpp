@@ -58,58 +58,6 @@ BOOL DeleteFile(LPCTSTR lpFileName) {
   return TRUE;
 }
 
-BOOL CopyFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName, BOOL bFailIfExists) {
-  if (lpExistingFileName == nullptr || lpNewFileName == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  std::string strFrom = FileSystemPath(lpExistingFileName);
-  std::string strTo = FileSystemPath(lpNewFileName);
-  int nFrom = OpenRegularFile(strFrom, O_RDONLY | O_CLOEXEC);
-  if (nFrom < 0) {
-    SetLastError(Win32ErrorFromErrno(errno));
-    return FALSE;
-  }
-  int nTo = OpenRegularFile(strTo, O_WRONLY | O_CREAT | O_CLOEXEC | (bFailIfExists ? O_EXCL : 0));
-  if (nTo < 0 || (!bFailIfExists && ::ftruncate(nTo, 0) != 0)) {
-    int nError = errno;
-    if (nTo >= 0) ::close(nTo);
-    ::close(nFrom);
-    SetLastError(nError == EEXIST ? ERROR_FILE_EXISTS : Win32ErrorFromErrno(nError));
-    return FALSE;
-  }
-  char buffer[65536];
-  BOOL bOk = TRUE;
-  for (;;) {
-    ssize_t nRead = ::read(nFrom, buffer, sizeof(buffer));
-    if (nRead < 0 && errno == EINTR) continue;
-    if (nRead <= 0) {
-      if (nRead < 0) {
-        SetLastError(Win32ErrorFromErrno(errno));
-        bOk = FALSE;
-      }
-      break;
-    }
-    for (ssize_t nDone = 0; nDone < nRead && bOk;) {
-      ssize_t nWritten = ::write(nTo, buffer + nDone, static_cast<size_t>(nRead - nDone));
-      if (nWritten < 0 && errno == EINTR) continue;
-      if (nWritten <= 0) {
-        SetLastError(nWritten < 0 ? Win32ErrorFromErrno(errno) : ERROR_GEN_FAILURE);
-        bOk = FALSE;
-      } else {
-        nDone += nWritten;
-      }
-    }
-    if (!bOk) break;
-  }
-  ::close(nFrom);
-  if (::close(nTo) != 0 && bOk) {
-    SetLastError(Win32ErrorFromErrno(errno));
-    bOk = FALSE;
-  }
-  return bOk;
-}
-
 BOOL MoveFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName) {
   if (lpExistingFileName == nullptr || lpNewFileName == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -10,7 +10,6 @@
 #define MAX_PATH 260
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define ERROR_NO_MORE_FILES 18u
-#define ERROR_FILE_EXISTS 80u
 
 struct WIN32_FIND_DATA {
   DWORD dwFileAttributes;
@@ -21,8 +20,6 @@ struct WIN32_FIND_DATA {
 typedef WIN32_FIND_DATA* LPWIN32_FIND_DATA;
 
 BOOL DeleteFile(LPCTSTR lpFileName);
-// Copies the bytes; with bFailIfExists an existing target fails (80).
-BOOL CopyFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName, BOOL bFailIfExists);
 // Renames a file or folder; fails (183) when the new name already exists.
 BOOL MoveFile(LPCTSTR lpExistingFileName, LPCTSTR lpNewFileName);
 
@@ -36,5 +33,5 @@ BOOL FindClose(HANDLE hFindFile);
 
 // The C library's stream open by wide path and mode ("rt", "wt+", "rb" ...;
 // 't' is accepted and means nothing here). Only a regular file opens, and
-// nothing waits (see OpenRegularFile); CopyFile opens both files so too.
+// nothing waits (see OpenRegularFile).
 FILE* _wfopen(LPCTSTR lpFileName, LPCTSTR lpMode);

@@ -1,16 +1,19 @@
 // The firmware check at each identification of the module, the version in
 // a firmware file's name, and the staging of an update on the first
-// removable volume, also onto a volume that fails or plays tricks.
+// removable volume, also onto a volume that fails or plays tricks, from a
+// program folder that is the volume, and from a file that changes meanwhile.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "DialogFixture.h"
+#include "ProgramFiles.h"
 
 namespace {
 
@@ -195,15 +198,16 @@ TEST_F(FirmwareCheckTest, YesWithoutAVolumeDoesNothing) {
 }
 
 // Each failure leaves the volume as it was, the files beside the program
-// and the question open, and tells the user.
-void ExpectFailedStaging(CTestDlg& dlg, const TempFolder& program) {
+// and the question open, and tells the user (in one more message box than
+// nBoxesBefore).
+void ExpectFailedStaging(CTestDlg& dlg, const TempFolder& program, size_t nBoxesBefore = 0) {
   EXPECT_TRUE(dlg.m_drawMain.IsUpdateQuestionShown());
   EXPECT_FALSE(dlg.m_bUpdateAsked);
   EXPECT_TRUE(program.Exists("VORNDNLD.cfg"));
   EXPECT_TRUE(program.Exists(kFirmware));
   std::vector<MessageBoxRecord> boxes = HeadlessMessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].strText, CString(kCopyFailed));
+  ASSERT_EQ(boxes.size(), nBoxesBefore + 1);
+  EXPECT_EQ(boxes.back().strText, CString(kCopyFailed));
 }
 
 TEST_F(FirmwareCheckTest, VolumeThatFailsMidCopyKeepsNoMarkerAndNoPartialFile) {
@@ -221,6 +225,49 @@ TEST_F(FirmwareCheckTest, VolumeThatFailsMidCopyKeepsNoMarkerAndNoPartialFile) {
   ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(Listing(m_volume1), "");
   ExpectFailedStaging(*m_pDlg, m_program);
+}
+
+// The copy takes the bytes the firmware file had when it was opened; a file
+// that ends early or grows under it is neither version, so nothing is staged.
+TEST_F(FirmwareCheckTest, FirmwareFileThatChangesUnderTheCopyFailsIt) {
+  const size_t nSize = 100000;
+  struct ChangeCase {
+    const char* pszName;
+    bool (*pfnWhen)(ULONGLONG nCopied, ULONGLONG nSize);
+    void (*pfnChange)(const std::string& strPath, ULONGLONG nCopied);
+  };
+  auto Cut = [](const std::string& strPath, ULONGLONG nCopied) {
+    ASSERT_EQ(::truncate(strPath.c_str(), static_cast<off_t>(nCopied + 10)), 0);
+  };
+  auto Grow = [](const std::string& strPath, ULONGLONG) { std::ofstream(strPath, std::ios::app) << "more"; };
+  const ChangeCase cases[] = {
+      {"cut before the first read", [](ULONGLONG n, ULONGLONG) { return n == 0; }, Cut},
+      {"cut midway", [](ULONGLONG n, ULONGLONG nAll) { return n > 0 && n < nAll; }, Cut},
+      {"grown midway", [](ULONGLONG n, ULONGLONG nAll) { return n > 0 && n < nAll; }, Grow},
+      {"grown after its last byte", [](ULONGLONG n, ULONGLONG nAll) { return n == nAll; }, Grow},
+  };
+  Start();
+  size_t nBoxes = 0;
+  for (const ChangeCase& test : cases) {
+    SCOPED_TRACE(test.pszName);
+    m_program.Write("VORNDNLD.cfg", "marker");
+    m_program.Write(kFirmware, std::string(nSize, 'F'));
+    m_pDlg->m_bUpdateAsked = FALSE;
+    Identify(Utf8ToWide(kModel), L"1.2");
+    ASSERT_TRUE(QuestionShown());
+    const CString strFirmware = m_program.Wide(kFirmware);
+    bool bChanged = false;
+    SetStagingCopyHook([&](const CString& strFrom, ULONGLONG nCopied) {
+      if (bChanged || strFrom != strFirmware || !test.pfnWhen(nCopied, nSize)) return;
+      test.pfnChange(m_program.Path(kFirmware), nCopied);
+      bChanged = true;
+    });
+    m_pDlg->StageFirmwareUpdate();
+    SetStagingCopyHook(nullptr);
+    EXPECT_TRUE(bChanged);
+    EXPECT_EQ(Listing(m_volume1), "");
+    ExpectFailedStaging(*m_pDlg, m_program, nBoxes++);
+  }
 }
 
 TEST_F(FirmwareCheckTest, MarkerThatCannotBePlacedTakesTheFirmwareFileAway) {
@@ -246,6 +293,34 @@ TEST_F(FirmwareCheckTest, LinkOnTheVolumeIsReplacedNotFollowed) {
   ASSERT_EQ(::lstat(m_volume1.Path(kFirmware).c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_FALSE(QuestionShown());
+}
+
+// What the paths name counts, not how they are spelled.
+TEST_F(FirmwareCheckTest, ProgramFolderThatIsTheVolumeUnderAnotherSpellingKeepsItsFiles) {
+  ASSERT_EQ(::symlink(m_volume1.Path().c_str(), m_program.Path("volume").c_str()), 0);
+  const std::string strVolumeName = m_volume1.Path().substr(m_volume1.Path().rfind('/') + 1);
+  const std::pair<const char*, std::string> spellings[] = {
+      {"trailing slash", m_volume1.Path() + "/"},
+      {"symbolic link", m_program.Path("volume")},
+      {"dot-dot", m_program.Path("../" + strVolumeName)},
+  };
+  Start();
+  for (const auto& spelling : spellings) {
+    SCOPED_TRACE(spelling.first);
+    ::setenv("VORN_PROGRAM_DIR", spelling.second.c_str(), 1);
+    m_volume1.Write("VORNDNLD.cfg", "marker");
+    m_volume1.Write(kFirmware, "firmware");
+    m_pDlg->m_bUpdateAsked = FALSE;
+    Identify(Utf8ToWide(kModel), L"1.2");
+    ASSERT_TRUE(QuestionShown());
+    m_pDlg->StageFirmwareUpdate();
+    EXPECT_EQ(Listing(m_volume1), "HN07-SRD-A-V13.bin\nVORNDNLD.cfg\n");
+    EXPECT_EQ(m_volume1.Read(kFirmware), "firmware");
+    EXPECT_EQ(m_volume1.Read("VORNDNLD.cfg"), "marker");
+    EXPECT_FALSE(QuestionShown());
+    EXPECT_TRUE(m_pDlg->m_bUpdateAsked);
+  }
+  EXPECT_TRUE(HeadlessMessageBoxes().empty());
 }
 
 TEST_F(FirmwareCheckTest, ProgramRunningFromTheVolumeKeepsItsFiles) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "Platform/Core/CString.h"
 #include "Platform/Core/Utf8.h"
@@ -118,6 +119,41 @@ TEST_F(FileTest, WideNamesAndBackslashesMapOntoUtf8Paths) {
   CloseHandle(hFile);
   struct stat st;
   EXPECT_EQ(stat((m_strFolder + "/설정.cfg").c_str(), &st), 0);
+}
+
+// One file by any of its names has one identity; another file of the same
+// content has another.
+TEST_F(FileTest, InformationTellsWhetherTwoHandlesAreOneFile) {
+  HANDLE hFile = Open(Path("file"), GENERIC_WRITE, 0, CREATE_NEW);
+  DWORD dwDone = 0;
+  WriteFile(hFile, "12345", 5, &dwDone, nullptr);
+  CloseHandle(hFile);
+  hFile = Open(Path("other"), GENERIC_WRITE, 0, CREATE_NEW);
+  WriteFile(hFile, "12345", 5, &dwDone, nullptr);
+  CloseHandle(hFile);
+  ASSERT_EQ(::link((m_strFolder + "/file").c_str(), (m_strFolder + "/hard").c_str()), 0);
+  ASSERT_EQ(::symlink((m_strFolder + "/file").c_str(), (m_strFolder + "/soft").c_str()), 0);
+
+  auto Information = [this](const char* pszName) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    HANDLE hOpen = Open(Path(pszName), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    EXPECT_TRUE(GetFileInformationByHandle(hOpen, &info)) << pszName;
+    CloseHandle(hOpen);
+    return info;
+  };
+  auto Identity = [](const BY_HANDLE_FILE_INFORMATION& info) {
+    return std::make_tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+  };
+  const BY_HANDLE_FILE_INFORMATION file = Information("file");
+  EXPECT_EQ(file.nFileSizeHigh, 0u);
+  EXPECT_EQ(file.nFileSizeLow, 5u);
+  EXPECT_EQ(Identity(Information("hard")), Identity(file));
+  EXPECT_EQ(Identity(Information("soft")), Identity(file));
+  EXPECT_NE(Identity(Information("other")), Identity(file));
+
+  BY_HANDLE_FILE_INFORMATION info{};
+  EXPECT_FALSE(GetFileInformationByHandle(INVALID_HANDLE_VALUE, &info));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 // Only regular files open, and no open waits: a FIFO would wait for its

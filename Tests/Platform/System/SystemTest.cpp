@@ -118,18 +118,9 @@ TEST(FileSystemTest, FindMatchesCaseInsensitivelyInNameOrder) {
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
-TEST(FileSystemTest, CopyOverwritesOrRefusesAndDeleteReportsMissingFiles) {
+TEST(FileSystemTest, DeleteReportsMissingFilesAndFolders) {
   TempFolder folder;
-  folder.Write("from", "new");
   folder.Write("to", "old content");
-  EXPECT_FALSE(CopyFile(folder.Wide("from"), folder.Wide("to"), TRUE));
-  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
-  EXPECT_EQ(Read(folder.Path("to")), "old content");
-  EXPECT_TRUE(CopyFile(folder.Wide("from"), folder.Wide("to"), FALSE));
-  EXPECT_EQ(Read(folder.Path("to")), "new");
-  EXPECT_FALSE(CopyFile(folder.Wide("absent"), folder.Wide("to"), FALSE));
-  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
-
   EXPECT_TRUE(DeleteFile(folder.Wide("to")));
   EXPECT_FALSE(DeleteFile(folder.Wide("to")));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
@@ -176,13 +167,10 @@ TEST(FileSystemTest, OnlyRegularFilesOpenAndNoOpenWaits) {
     for (LPCTSTR pszMode : {L"r", L"rt+", L"rb", L"wt", L"wt+", L"a"}) {
       EXPECT_EQ(_wfopen(folder.Wide(pszName), pszMode), nullptr) << WideToUtf8(pszMode);
     }
-    EXPECT_FALSE(CopyFile(folder.Wide(pszName), folder.Wide("copy"), FALSE));
-    EXPECT_FALSE(CopyFile(folder.Wide("file"), folder.Wide(pszName), FALSE));
   }
   struct stat st;
   ASSERT_EQ(::lstat(folder.Path("fifo").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_FALSE(std::ifstream(folder.Path("copy")).good());
 
   // A link to a regular file is that file, opened as usual.
   FILE* pFile = _wfopen(folder.Wide("link"), L"rt+");
@@ -196,8 +184,6 @@ TEST(FileSystemTest, OnlyRegularFilesOpenAndNoOpenWaits) {
   std::fputs("new", pFile);
   std::fclose(pFile);
   EXPECT_EQ(Read(folder.Path("file")), "new");
-  EXPECT_TRUE(CopyFile(folder.Wide("link"), folder.Wide("copy"), FALSE));
-  EXPECT_EQ(Read(folder.Path("copy")), "new");
 }
 
 std::vector<CString> VolumesOfAllStores() {
