@@ -6,13 +6,11 @@
 #pragma once
 
 #include "CommonFiles/Thread/WorkerThread.h"
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "Platform/Core/CString.h"
 
 class CDownloaderCtrl;
 class IFWDownloaderCallback;
-
-// The start command of a module firmware download.
-constexpr DWORD MSG_HOST_FW_UPDATE = 0x1002;
 
 class CFWDownloaderManager : public CWorkerThread {
  public:

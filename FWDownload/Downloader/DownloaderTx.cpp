@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/Downloader/DownloaderCtrl.h"
 #include "FWDownload/Downloader/DownloaderRx.h"
 #include "Platform/Core/Errors.h"
@@ -11,12 +12,6 @@
 #include "Platform/System/FileSystem.h"
 
 namespace {
-
-const BYTE kFrameStart = 0x02;
-const BYTE kFrameEnd = 0x03;
-const int kSizeFrameLength = 6;
-const int kChecksumFrameLength = 5;
-const int kDataHeaderLength = 3;
 
 const wchar_t kTextInitialising[] = L"초기화 중입니다.";
 const wchar_t kTextCannotOpenPath[] = L"화일을 열 수 없습니다. [%s]";
@@ -96,10 +91,10 @@ BOOL CDownloaderTx::SendSizeFrame() {
     return FALSE;
   }
 
-  BYTE abyFrame[kSizeFrameLength] = {kFrameStart};
+  BYTE abyFrame[DOWNLOAD_SIZE_FRAME_BYTES] = {DOWNLOAD_FRAME_START};
   PutWord(abyFrame + 1, LOWORD(m_dwFileSize));
   PutWord(abyFrame + 3, HIWORD(m_dwFileSize));
-  abyFrame[5] = kFrameEnd;
+  abyFrame[5] = DOWNLOAD_FRAME_END;
   BYTE abyCrc[2];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
@@ -108,7 +103,7 @@ BOOL CDownloaderTx::SendSizeFrame() {
   Report(kTextPreparing);
   int nAttempts = kSizeAttempts;
   for (;;) {
-    switch (WaitForAck(kSizeWaitMs)) {
+    switch (WaitForAck(DOWNLOAD_SIZE_WAIT_MS)) {
       case ACK_STOPPED:
         Report(kTextStopped);
         return FALSE;
@@ -134,9 +129,9 @@ BOOL CDownloaderTx::SendDataBlocks() {
     return FALSE;
   }
   DWORD dwSent = 0;
-  BYTE abyFrame[kDataHeaderLength + kBlockSize + 1];
+  BYTE abyFrame[DOWNLOAD_DATA_HEADER_BYTES + DOWNLOAD_BLOCK_BYTES + 1];
   for (;;) {
-    const size_t nRead = std::fread(abyFrame + kDataHeaderLength, 1, kBlockSize, pFile);
+    const size_t nRead = std::fread(abyFrame + DOWNLOAD_DATA_HEADER_BYTES, 1, DOWNLOAD_BLOCK_BYTES, pFile);
     if (nRead == 0) {
       // A read that fails is no end of the file: the module would take a
       // short image for a whole one.
@@ -146,10 +141,10 @@ BOOL CDownloaderTx::SendDataBlocks() {
       return bFailed ? FALSE : TRUE;
     }
     const WORD wCount = static_cast<WORD>(nRead);
-    abyFrame[0] = kFrameStart;
+    abyFrame[0] = DOWNLOAD_FRAME_START;
     PutWord(abyFrame + 1, wCount);
-    abyFrame[kDataHeaderLength + wCount] = kFrameEnd;
-    const int nLength = kDataHeaderLength + wCount + 1;
+    abyFrame[DOWNLOAD_DATA_HEADER_BYTES + wCount] = DOWNLOAD_FRAME_END;
+    const int nLength = DOWNLOAD_DATA_HEADER_BYTES + wCount + 1;
     BYTE abyCrc[2];
     PutWord(abyCrc, Crc16Kermit(abyFrame, static_cast<WORD>(nLength)));
 
@@ -165,7 +160,7 @@ BOOL CDownloaderTx::SendDataBlocks() {
     int nAttempts = kBlockAttempts;
     bool bAcknowledged = false;
     while (!bAcknowledged) {
-      switch (WaitForAck(kBlockWaitMs)) {
+      switch (WaitForAck(DOWNLOAD_BLOCK_WAIT_MS)) {
         case ACK_STOPPED:
           std::fclose(pFile);
           Report(kTextStopped);
@@ -199,9 +194,9 @@ void CDownloaderTx::SendChecksumFrame() {
     return;
   }
 
-  BYTE abyFrame[kChecksumFrameLength] = {kFrameStart, 0x01};
+  BYTE abyFrame[DOWNLOAD_CHECKSUM_FRAME_BYTES] = {DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG};
   PutWord(abyFrame + 2, wFileCrc);
-  abyFrame[4] = kFrameEnd;
+  abyFrame[4] = DOWNLOAD_FRAME_END;
   BYTE abyCrc[2];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
@@ -210,7 +205,7 @@ void CDownloaderTx::SendChecksumFrame() {
   Report(kTextUpdating);
   int nAttempts = kChecksumAttempts;
   for (;;) {
-    switch (WaitForAck(kChecksumWaitMs)) {
+    switch (WaitForAck(DOWNLOAD_CHECKSUM_WAIT_MS)) {
       case ACK_STOPPED:
         Report(kTextStopped);
         return;

@@ -18,14 +18,13 @@ constexpr LPCTSTR DOWNLOAD_COMPLETED_TEXT = L"보른 펌웨어 업데이트가 �
 
 class CDownloaderTx : public CWorkerThread {
  public:
-  static constexpr DWORD kBlockSize = 256;
+  // A data frame goes out in this many slices, each write followed by the
+  // pause the module needs.
   static constexpr int kSliceCount = 8;
   static constexpr DWORD kSlicePauseMs = 10;
-  static constexpr DWORD kSizeWaitMs = 300;
+  // Sends of each frame, the first one included.
   static constexpr int kSizeAttempts = 50;
-  static constexpr DWORD kBlockWaitMs = 10000;
   static constexpr int kBlockAttempts = 5;
-  static constexpr DWORD kChecksumWaitMs = 500;
   static constexpr int kChecksumAttempts = 5;
 
   CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand);
