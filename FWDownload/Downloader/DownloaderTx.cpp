@@ -98,28 +98,14 @@ BOOL CDownloaderTx::SendSizeFrame() {
   BYTE abyCrc[2];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
-  ForgetStaleAck();
-  WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-  Report(kTextPreparing);
-  int nAttempts = kSizeAttempts;
-  for (;;) {
-    switch (WaitForAck(DOWNLOAD_SIZE_WAIT_MS)) {
-      case ACK_STOPPED:
-        Report(kTextStopped);
-        return FALSE;
-      case ACK_RECEIVED:
-        Report(kTextPreparing);
-        return TRUE;
-      case ACK_TIMED_OUT:
-        if (--nAttempts <= 0) {
-          Report(kTextFailed);
-          return FALSE;
-        }
-        WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-        ReportResend(nAttempts);
-        break;
-    }
+  const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
+                                                  [&] { Report(kTextPreparing); }, DOWNLOAD_SIZE_WAIT_MS, kSizeAttempts);
+  if (eResult == ACK_RECEIVED) {
+    Report(kTextPreparing);
+    return TRUE;
   }
+  Report(eResult == ACK_STOPPED ? kTextStopped : kTextFailed);
+  return FALSE;
 }
 
 BOOL CDownloaderTx::SendDataBlocks() {
@@ -148,36 +134,17 @@ BOOL CDownloaderTx::SendDataBlocks() {
     BYTE abyCrc[2];
     PutWord(abyCrc, Crc16Kermit(abyFrame, static_cast<WORD>(nLength)));
 
-    ForgetStaleAck();
-    WriteSlicedFrame(abyFrame, nLength, abyCrc);
-    Report(kTextUpdating);
     dwSent += wCount;
-    if (m_dwFileSize != 0) {
-      const int nPercent = static_cast<int>(static_cast<double>(dwSent) / static_cast<double>(m_dwFileSize) * 100.0);
-      m_pRx->GetCtrl()->SetProgress(static_cast<BYTE>(nPercent));
-    }
-
-    int nAttempts = kBlockAttempts;
-    bool bAcknowledged = false;
-    while (!bAcknowledged) {
-      switch (WaitForAck(DOWNLOAD_BLOCK_WAIT_MS)) {
-        case ACK_STOPPED:
-          std::fclose(pFile);
-          Report(kTextStopped);
-          return FALSE;
-        case ACK_RECEIVED:
-          bAcknowledged = true;
-          break;
-        case ACK_TIMED_OUT:
-          if (--nAttempts <= 0) {
-            Report(kTextFailed);
-            std::fclose(pFile);
-            return FALSE;
-          }
-          WriteSlicedFrame(abyFrame, nLength, abyCrc);
-          ReportResend(nAttempts);
-          break;
-      }
+    const auto reportSent = [&] {
+      Report(kTextUpdating);
+      ReportProgress(dwSent);
+    };
+    const AckResult eResult = SendUntilAcknowledged([&] { WriteSlicedFrame(abyFrame, nLength, abyCrc); }, reportSent,
+                                                    DOWNLOAD_BLOCK_WAIT_MS, kBlockAttempts);
+    if (eResult != ACK_RECEIVED) {
+      std::fclose(pFile);
+      Report(eResult == ACK_STOPPED ? kTextStopped : kTextFailed);
+      return FALSE;
     }
   }
 }
@@ -200,27 +167,13 @@ void CDownloaderTx::SendChecksumFrame() {
   BYTE abyCrc[2];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
-  ForgetStaleAck();
-  WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-  Report(kTextUpdating);
-  int nAttempts = kChecksumAttempts;
-  for (;;) {
-    switch (WaitForAck(DOWNLOAD_CHECKSUM_WAIT_MS)) {
-      case ACK_STOPPED:
-        Report(kTextStopped);
-        return;
-      case ACK_RECEIVED:
-        Report(DOWNLOAD_COMPLETED_TEXT);
-        return;
-      case ACK_TIMED_OUT:
-        if (--nAttempts <= 0) {
-          Report(kTextChecksumFailed);
-          return;
-        }
-        WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-        ReportResend(nAttempts);
-        break;
-    }
+  const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
+                                                  [&] { Report(kTextUpdating); }, DOWNLOAD_CHECKSUM_WAIT_MS,
+                                                  kChecksumAttempts);
+  if (eResult == ACK_RECEIVED) {
+    Report(DOWNLOAD_COMPLETED_TEXT);
+  } else {
+    Report(eResult == ACK_STOPPED ? kTextStopped : kTextChecksumFailed);
   }
 }
 
@@ -253,6 +206,20 @@ DWORD CDownloaderTx::GetFileSizeOf(FILE* pFile) {
   const long lSize = std::ftell(pFile);
   std::fseek(pFile, lPosition, SEEK_SET);
   return lSize > 0 ? static_cast<DWORD>(lSize) : 0;
+}
+
+CDownloaderTx::AckResult CDownloaderTx::SendUntilAcknowledged(const std::function<void()>& writeFrame,
+                                                              const std::function<void()>& reportSent,
+                                                              DWORD dwWaitMs, int nAttempts) {
+  ForgetStaleAck();
+  writeFrame();
+  reportSent();
+  for (;;) {
+    const AckResult eResult = WaitForAck(dwWaitMs);
+    if (eResult != ACK_TIMED_OUT || --nAttempts <= 0) return eResult;
+    writeFrame();
+    ReportResend(nAttempts);
+  }
 }
 
 CDownloaderTx::AckResult CDownloaderTx::WaitForAck(DWORD dwTimeoutMs) {
@@ -297,6 +264,12 @@ void CDownloaderTx::WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE
 void CDownloaderTx::ForgetStaleAck() { ResetEvent(m_pRx->GetAckEvent()); }
 
 void CDownloaderTx::Report(LPCTSTR pszMessage) { m_pRx->GetCtrl()->SetMessage(pszMessage); }
+
+void CDownloaderTx::ReportProgress(DWORD dwSent) {
+  if (m_dwFileSize == 0) return;
+  const int nPercent = static_cast<int>(static_cast<double>(dwSent) / static_cast<double>(m_dwFileSize) * 100.0);
+  m_pRx->GetCtrl()->SetProgress(static_cast<BYTE>(nPercent));
+}
 
 void CDownloaderTx::ReportResend(int nLeft) {
   CString strText;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/CString.h"
@@ -48,6 +49,12 @@ class CDownloaderTx : public CWorkerThread {
  private:
   enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };
 
+  // The one way every frame goes out: written, reported as sent, then waited
+  // for dwWaitMs; on every time-out but the last the frame is written again
+  // and the re-send reported with the sends still left. nAttempts counts the
+  // first send too. ACK_TIMED_OUT: the last wait went unanswered.
+  AckResult SendUntilAcknowledged(const std::function<void()>& writeFrame, const std::function<void()>& reportSent,
+                                  DWORD dwWaitMs, int nAttempts);
   AckResult WaitForAck(DWORD dwTimeoutMs);
   // A frame and its CRC as two writes.
   void WriteFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
@@ -57,6 +64,8 @@ class CDownloaderTx : public CWorkerThread {
   // A new frame is acknowledged only by what the module answers to it.
   void ForgetStaleAck();
   void Report(LPCTSTR pszMessage);
+  // The share of the file sent so far, reported before the block's answer.
+  void ReportProgress(DWORD dwSent);
   void ReportResend(int nLeft);
 
   CDownloaderRx* m_pRx;
