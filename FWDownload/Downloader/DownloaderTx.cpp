@@ -1,5 +1,6 @@
 #include "FWDownload/Downloader/DownloaderTx.h"
 
+#include <algorithm>
 #include <array>
 
 #include "FWDownload/Downloader/DownloadFrameLayout.h"
@@ -36,7 +37,11 @@ constexpr std::array<WORD, 256> MakeKermitTable() {
 }
 constexpr std::array<WORD, 256> kKermitTable = MakeKermitTable();
 
-WORD KermitUpdate(WORD wCrc, BYTE by) { return static_cast<WORD>((wCrc >> 8) ^ kKermitTable[(wCrc ^ by) & 0xFFu]); }
+// The CRC wCrc continued over the bytes.
+WORD KermitAdd(WORD wCrc, const BYTE* pData, size_t nCount) {
+  for (size_t i = 0; i < nCount; ++i) wCrc = static_cast<WORD>((wCrc >> 8) ^ kKermitTable[(wCrc ^ pData[i]) & 0xFFu]);
+  return wCrc;
+}
 
 void PutWord(BYTE* pOut, WORD w) {
   pOut[0] = LOBYTE(w);
@@ -46,7 +51,7 @@ void PutWord(BYTE* pOut, WORD w) {
 }  // namespace
 
 CDownloaderTx::CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand)
-    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0) {}
+    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0), m_wFileCrc(0) {}
 
 CDownloaderTx::~CDownloaderTx() { Stop(); }
 
@@ -58,6 +63,7 @@ int CDownloaderTx::Run() {
     SendStartCommand();
     if (SendSizeFrame() && SendDataBlocks()) SendChecksumFrame();
   }
+  m_pFile.reset();
   TRACE(L"%s : QZ Downloader Logic Thread [0x%x] is stopped for [COM %d].\r\n", L"DNLD_TX", dwThreadId, m_nPort);
   InterlockedIncrement(&m_nFinished);
   return 1;
@@ -76,15 +82,17 @@ void CDownloaderTx::SendStartCommand() {
 BOOL CDownloaderTx::SendSizeFrame() {
   m_dwFileSize = 0;
   const CString strPath = m_pRx->GetFilePath();
-  FILE* pFile = _wfopen(strPath, L"rb");
+  m_pFile.reset(_wfopen(strPath, L"rb"));
   CString strText;
-  if (pFile == nullptr) {
+  if (m_pFile == nullptr) {
     strText.Format(kTextCannotOpenPath, strPath.GetString());
     Report(strText);
     return FALSE;
   }
-  m_dwFileSize = GetFileSizeOf(pFile);
-  std::fclose(pFile);
+  // No read-ahead: each block is read as it goes out, so that a file cut
+  // short under the download fails at the first block it no longer has.
+  std::setvbuf(m_pFile.get(), nullptr, _IONBF, 0);
+  m_dwFileSize = GetFileSizeOf(m_pFile.get());
   if (m_dwFileSize == 0) {
     strText.Format(kTextEmptyFile, strPath.GetString());
     Report(strText);
@@ -109,30 +117,29 @@ BOOL CDownloaderTx::SendSizeFrame() {
 }
 
 BOOL CDownloaderTx::SendDataBlocks() {
-  FILE* pFile = _wfopen(m_pRx->GetFilePath(), L"rb");
-  if (pFile == nullptr) {
+  if (m_pFile == nullptr) {
     Report(kTextCannotOpen);
     return FALSE;
   }
+  m_wFileCrc = 0;
   DWORD dwSent = 0;
   BYTE abyFrame[DOWNLOAD_DATA_HEADER_BYTES + DOWNLOAD_BLOCK_BYTES + 1];
-  for (;;) {
-    const size_t nRead = std::fread(abyFrame + DOWNLOAD_DATA_HEADER_BYTES, 1, DOWNLOAD_BLOCK_BYTES, pFile);
-    if (nRead == 0) {
-      // A read that fails is no end of the file: the module would take a
-      // short image for a whole one.
-      const bool bFailed = std::ferror(pFile) != 0;
-      std::fclose(pFile);
-      if (bFailed) Report(kTextFailed);
-      return bFailed ? FALSE : TRUE;
+  BYTE* const pBlock = abyFrame + DOWNLOAD_DATA_HEADER_BYTES;
+  while (dwSent < m_dwFileSize) {
+    const WORD wCount = static_cast<WORD>(std::min(DOWNLOAD_BLOCK_BYTES, m_dwFileSize - dwSent));
+    if (std::fread(pBlock, 1, wCount, m_pFile.get()) != wCount) {
+      // The file ended before the size announced, or its read failed: the
+      // module would take a short image for a whole one.
+      Report(kTextFailed);
+      return FALSE;
     }
-    const WORD wCount = static_cast<WORD>(nRead);
     abyFrame[0] = DOWNLOAD_FRAME_START;
     PutWord(abyFrame + 1, wCount);
-    abyFrame[DOWNLOAD_DATA_HEADER_BYTES + wCount] = DOWNLOAD_FRAME_END;
+    pBlock[wCount] = DOWNLOAD_FRAME_END;
     const int nLength = DOWNLOAD_DATA_HEADER_BYTES + wCount + 1;
     BYTE abyCrc[2];
     PutWord(abyCrc, Crc16Kermit(abyFrame, static_cast<WORD>(nLength)));
+    m_wFileCrc = KermitAdd(m_wFileCrc, pBlock, wCount);
 
     dwSent += wCount;
     const auto reportSent = [&] {
@@ -142,27 +149,17 @@ BOOL CDownloaderTx::SendDataBlocks() {
     const AckResult eResult = SendUntilAcknowledged([&] { WriteSlicedFrame(abyFrame, nLength, abyCrc); }, reportSent,
                                                     DOWNLOAD_BLOCK_WAIT_MS, kBlockAttempts);
     if (eResult != ACK_RECEIVED) {
-      std::fclose(pFile);
       Report(eResult == ACK_STOPPED ? kTextStopped : kTextFailed);
       return FALSE;
     }
   }
+  return TRUE;
 }
 
 void CDownloaderTx::SendChecksumFrame() {
-  const CString strPath = m_pRx->GetFilePath();
-  BOOL bRead = FALSE;
-  const WORD wFileCrc = FileCrc16(strPath, &bRead);
-  TRACE(L"File name : |%s|\r\n", strPath.GetString());
-  if (!bRead) {
-    // A CRC of 0 for a file that could not be read would be checked against
-    // an image it does not describe.
-    Report(kTextCannotOpen);
-    return;
-  }
-
+  TRACE(L"File name : |%s|\r\n", m_pRx->GetFilePath().GetString());
   BYTE abyFrame[DOWNLOAD_CHECKSUM_FRAME_BYTES] = {DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG};
-  PutWord(abyFrame + 2, wFileCrc);
+  PutWord(abyFrame + 2, m_wFileCrc);
   abyFrame[4] = DOWNLOAD_FRAME_END;
   BYTE abyCrc[2];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
@@ -177,28 +174,7 @@ void CDownloaderTx::SendChecksumFrame() {
   }
 }
 
-WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) {
-  WORD wCrc = 0;
-  for (WORD i = 0; i < wLength; ++i) wCrc = KermitUpdate(wCrc, pData[i]);
-  return wCrc;
-}
-
-WORD CDownloaderTx::FileCrc16(LPCTSTR pszPath, BOOL* pbRead) {
-  if (pbRead != nullptr) *pbRead = FALSE;
-  FILE* pFile = _wfopen(pszPath, L"rb");
-  if (pFile == nullptr) return 0;
-  const DWORD dwSize = GetFileSizeOf(pFile);
-  WORD wCrc = 0;
-  DWORD dwDone = 0;
-  for (; dwDone < dwSize; ++dwDone) {
-    const int nByte = std::fgetc(pFile);
-    if (nByte == EOF) break;
-    wCrc = KermitUpdate(wCrc, static_cast<BYTE>(nByte));
-  }
-  std::fclose(pFile);
-  if (pbRead != nullptr) *pbRead = dwDone == dwSize ? TRUE : FALSE;
-  return wCrc;
-}
+WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) { return KermitAdd(0, pData, wLength); }
 
 DWORD CDownloaderTx::GetFileSizeOf(FILE* pFile) {
   const long lPosition = std::ftell(pFile);

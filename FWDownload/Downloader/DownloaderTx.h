@@ -1,13 +1,17 @@
 // The logic thread of one firmware download: the start command, the file
 // size, the file in blocks of at most 256 bytes and the CRC of the whole
 // file, each frame re-sent until the module acknowledges it with 0x55 or its
-// attempts are used up. Bytes go out through the receiver, which also turns
+// attempts are used up. The file is opened once, by the size step, and held
+// until the run ends: the size announced, the blocks sent and the CRC all
+// come from that one open, so that a file changed, cut or replaced meanwhile
+// is sent as it was when it opened, or not at all. Bytes go out through the receiver, which also turns
 // the module's acknowledgements into its event; texts and percentages go to
 // the controller. The run happens once and the thread ends by itself.
 #pragma once
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/CString.h"
@@ -41,13 +45,13 @@ class CDownloaderTx : public CWorkerThread {
   void SendChecksumFrame();
 
   static WORD Crc16Kermit(const BYTE* pData, WORD wLength);
-  // The CRC of the whole file; 0 when it does not open. pbRead, when given,
-  // tells whether every byte the size announces could be read.
-  static WORD FileCrc16(LPCTSTR pszPath, BOOL* pbRead = nullptr);
   static DWORD GetFileSizeOf(FILE* pFile);
 
  private:
   enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };
+  struct FileCloser {
+    void operator()(FILE* pFile) const { std::fclose(pFile); }
+  };
 
   // The one way every frame goes out: written, reported as sent, then waited
   // for dwWaitMs; on every time-out but the last the frame is written again
@@ -73,4 +77,8 @@ class CDownloaderTx : public CWorkerThread {
   DWORD m_dwFileSize;
   DWORD m_dwCommand;
   LONG m_nFinished;
+  // Open from the size step to the end of the run.
+  std::unique_ptr<FILE, FileCloser> m_pFile;
+  // The CRC of the blocks sent, which the file-CRC frame carries.
+  WORD m_wFileCrc;
 };
