@@ -19,8 +19,10 @@ constexpr BYTE DOWNLOAD_FRAME_START = 0x02;
 constexpr BYTE DOWNLOAD_FRAME_END = 0x03;
 constexpr int DOWNLOAD_CRC_BYTES = 2;
 
-// The size frame: the start, the file size in four bytes, the end.
+// The size frame: the start, the file size in four bytes, the end. A larger
+// file cannot be announced and is never sent.
 constexpr int DOWNLOAD_SIZE_FRAME_BYTES = 6;
+constexpr DWORD DOWNLOAD_MAX_FILE_BYTES = 0xFFFFFFFFu;
 // A data frame: the start and the block's length in two bytes, then the
 // block and the end.
 constexpr int DOWNLOAD_DATA_HEADER_BYTES = 3;

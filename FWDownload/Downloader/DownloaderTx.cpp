@@ -17,6 +17,7 @@ namespace {
 const wchar_t kTextInitialising[] = L"초기화 중입니다.";
 const wchar_t kTextCannotOpenPath[] = L"화일을 열 수 없습니다. [%s]";
 const wchar_t kTextEmptyFile[] = L"화일 사이즈가 0 입니다. [%s]";
+const wchar_t kTextTooLarge[] = L"화일 사이즈가 너무 큽니다. [%s]";
 const wchar_t kTextPreparing[] = L"보른 펌웨어 업데이트 준비중입니다.";
 const wchar_t kTextCannotOpen[] = L"화일을 열 수 없습니다.";
 const wchar_t kTextUpdating[] = L"보른 펌웨어 업데이트 중입니다.";
@@ -92,12 +93,14 @@ BOOL CDownloaderTx::SendSizeFrame() {
   // No read-ahead: each block is read as it goes out, so that a file cut
   // short under the download fails at the first block it no longer has.
   std::setvbuf(m_pFile.get(), nullptr, _IONBF, 0);
-  m_dwFileSize = GetFileSizeOf(m_pFile.get());
-  if (m_dwFileSize == 0) {
-    strText.Format(kTextEmptyFile, strPath.GetString());
+  const ULONGLONG qwSize = GetFileSizeOf(m_pFile.get());
+  if (qwSize == 0 || qwSize > DOWNLOAD_MAX_FILE_BYTES) {
+    // Cut to four bytes, a larger size would announce another file.
+    strText.Format(qwSize == 0 ? kTextEmptyFile : kTextTooLarge, strPath.GetString());
     Report(strText);
     return FALSE;
   }
+  m_dwFileSize = static_cast<DWORD>(qwSize);
 
   BYTE abyFrame[DOWNLOAD_SIZE_FRAME_BYTES] = {DOWNLOAD_FRAME_START};
   PutWord(abyFrame + 1, LOWORD(m_dwFileSize));
@@ -176,12 +179,12 @@ void CDownloaderTx::SendChecksumFrame() {
 
 WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) { return KermitAdd(0, pData, wLength); }
 
-DWORD CDownloaderTx::GetFileSizeOf(FILE* pFile) {
+ULONGLONG CDownloaderTx::GetFileSizeOf(FILE* pFile) {
   const long lPosition = std::ftell(pFile);
   std::fseek(pFile, 0, SEEK_END);
   const long lSize = std::ftell(pFile);
   std::fseek(pFile, lPosition, SEEK_SET);
-  return lSize > 0 ? static_cast<DWORD>(lSize) : 0;
+  return lSize > 0 ? static_cast<ULONGLONG>(lSize) : 0;
 }
 
 CDownloaderTx::AckResult CDownloaderTx::SendUntilAcknowledged(const std::function<void()>& writeFrame,

@@ -15,6 +15,7 @@
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/CString.h"
+#include "Platform/Kernel/KernelTypes.h"
 
 class CDownloaderRx;
 
@@ -45,7 +46,8 @@ class CDownloaderTx : public CWorkerThread {
   void SendChecksumFrame();
 
   static WORD Crc16Kermit(const BYTE* pData, WORD wLength);
-  static DWORD GetFileSizeOf(FILE* pFile);
+  // The whole size, also where the size frame cannot announce it.
+  static ULONGLONG GetFileSizeOf(FILE* pFile);
 
  private:
   enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };

@@ -1,6 +1,8 @@
 // The download protocol as the head unit speaks it, against the recording
 // fake module: the wire bytes, the slicing, the percentages, the texts, the
 // re-sends and the stops.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -32,7 +34,21 @@ std::vector<std::string> MessagesAfter(const std::vector<std::string>& messages,
   return it == messages.rend() ? std::vector<std::string>() : std::vector<std::string>(it.base() - 1, messages.end());
 }
 
-using DownloadProtocol = DownloadFixture;
+const unsigned long long kFourGiB = 4ull << 30;
+
+class DownloadProtocol : public DownloadFixture {
+ protected:
+  // A file of the size that holds no data blocks on the disk.
+  std::string WriteSparse(unsigned long long qwSize, const std::string& strName) {
+    const std::string strPath = WriteFirmware({}, strName);
+    EXPECT_EQ(::truncate(strPath.c_str(), static_cast<off_t>(qwSize)), 0);
+    return strPath;
+  }
+  static unsigned long long FileSize(const std::string& strPath) {
+    struct stat st {};
+    return ::stat(strPath.c_str(), &st) == 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+  }
+};
 
 TEST(DownloadCrc, IsKermitWithItsCheckValue) {
   const BYTE abyDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
@@ -271,13 +287,18 @@ TEST_F(DownloadProtocol, AFileChangedDuringTheDownloadIsSentAsItWasOpenedOrNotAt
   }
 }
 
-TEST_F(DownloadProtocol, AFileThatDoesNotOpenOrIsEmptyEndsTheRunAfterTheStartCommand) {
+// A size the size frame's four bytes cannot hold (4 GiB and more, sparse
+// files here) is refused like a missing or empty file, before any frame of
+// the file; the file stays where it is.
+TEST_F(DownloadProtocol, AFileThatDoesNotOpenIsEmptyOrTooLargeEndsTheRunAfterTheStartCommand) {
   const struct {
     std::string strPath;
     std::string strText;
   } cases[] = {
       {m_strFolder + "/gone.bin", "화일을 열 수 없습니다. [" + m_strFolder + "/gone.bin]"},
       {WriteFirmware({}, "empty.bin"), "화일 사이즈가 0 입니다. [" + m_strFolder + "/empty.bin]"},
+      {WriteSparse(kFourGiB, "4g.bin"), "화일 사이즈가 너무 큽니다. [" + m_strFolder + "/4g.bin]"},
+      {WriteSparse(kFourGiB + 1024, "4g1k.bin"), "화일 사이즈가 너무 큽니다. [" + m_strFolder + "/4g1k.bin]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.strPath);
@@ -292,6 +313,19 @@ TEST_F(DownloadProtocol, AFileThatDoesNotOpenOrIsEmptyEndsTheRunAfterTheStartCom
     const std::vector<std::string> texts = {kInitialising, c.strText};
     EXPECT_EQ(run.Messages(), texts);
   }
+  EXPECT_EQ(FileSize(m_strFolder + "/4g1k.bin"), kFourGiB + 1024);
+}
+
+// The largest size the frame holds is announced whole.
+TEST_F(DownloadProtocol, AFileOfFourGiBLessOneIsAnnouncedWhole) {
+  CFakeDownload run;
+  run.Start(WriteSparse(kFourGiB - 1, "4g-1.bin"));
+  ASSERT_TRUE(run.m_module.WaitFor(FRAME_DATA, 1, 20000));
+  run.Stop();
+  const std::vector<Bytes> writes = run.Writes();
+  ASSERT_GE(writes.size(), 3u);
+  EXPECT_EQ(writes[1], (Bytes{0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}));
+  EXPECT_EQ(writes[2], (Bytes{0x76, 0x33}));
 }
 
 }  // namespace
