@@ -140,10 +140,7 @@ BOOL CDownloaderRx::Start() {
   // Known before its thread runs, so that the download is never taken for
   // done while it starts.
   m_pTx = new CDownloaderTx(this, m_dwCommand);
-  if (m_pTx.load()->Start()) return TRUE;
-  // Without a logic thread there is no download to wait for.
-  delete m_pTx.exchange(nullptr);
-  return FALSE;
+  return m_pTx.load()->Start();
 }
 
 BOOL CDownloaderRx::Stop() {

@@ -70,6 +70,12 @@ int CDownloaderTx::Run() {
   return 1;
 }
 
+BOOL CDownloaderTx::Start() {
+  if (CWorkerThread::Start(0)) return TRUE;
+  InterlockedIncrement(&m_nFinished);
+  return FALSE;
+}
+
 BOOL CDownloaderTx::IsDone() { return InterlockedCompareExchange(&m_nFinished, 0, 0) == 1; }
 
 void CDownloaderTx::SendStartCommand() {

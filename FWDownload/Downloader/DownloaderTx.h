@@ -6,7 +6,9 @@
 // come from that one open, so that a file changed, cut or replaced meanwhile
 // is sent as it was when it opened, or not at all. Bytes go out through the receiver, which also turns
 // the module's acknowledgements into its event; texts and percentages go to
-// the controller. The run happens once and the thread ends by itself.
+// the controller. The run happens once and the thread ends by itself. The
+// receive thread creates, starts, stops and deletes it; the manager thread
+// reads IsDone.
 #pragma once
 
 #include <cstdio>
@@ -36,6 +38,10 @@ class CDownloaderTx : public CWorkerThread {
   CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand);
   // Stops the thread before the members go.
   ~CDownloaderTx() override;
+
+  // A thread that does not start has ended at once: there is no download to
+  // wait for, and the object stays until the receiver stops as any other.
+  BOOL Start();
 
   int Run() override;
   BOOL IsDone();

@@ -1,5 +1,7 @@
 // The controller's relaying, the receiver's acknowledgement rule and port
 // handling, and the manager's run, each on its own.
+#include <algorithm>
+
 #include "CommonFiles/Serial/Serial.h"
 #include "FWDownload/FWDownloaderManager.h"
 #include "Platform/Core/Trace.h"
@@ -141,6 +143,30 @@ TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
   ASSERT_TRUE(manager.Start());
   EXPECT_FALSE(manager.IsFinished());
   manager.Stop();
+}
+
+// A run holds its callback only while it runs: a second run started without
+// a new one reports to nobody, so that a dialog gone after its download is
+// never called.
+TEST_F(DownloaderParts, ARunForgetsItsCallbackAtItsEnd) {
+  SetClockScale(50.0);
+  CPtyPair pty(3);
+  CFWDownloaderManager manager;
+  CRecordingCallback callback;
+  manager.SetFirmware(Utf8ToWide(WriteFirmware({0xAB})), MSG_HOST_FW_UPDATE);
+  manager.SetCallback(&callback);
+  for (int nRun = 1; nRun <= 2; ++nRun) {
+    SCOPED_TRACE(nRun);
+    ASSERT_TRUE(manager.Start());
+    while (!manager.IsFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    manager.Stop();
+    // The peer never answers: the first run ends with the size step's
+    // failure, and the second reports nothing to the first's callback.
+    const std::vector<std::string> messages = callback.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "보른 펌웨어 업데이트에 실패 했습니다.");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "초기화 중입니다."), 1);
+  }
 }
 
 }  // namespace
