@@ -112,7 +112,7 @@ BOOL CDownloaderTx::SendSizeFrame() {
   PutWord(abyFrame + 1, LOWORD(m_dwFileSize));
   PutWord(abyFrame + 3, HIWORD(m_dwFileSize));
   abyFrame[5] = DOWNLOAD_FRAME_END;
-  BYTE abyCrc[2];
+  BYTE abyCrc[DOWNLOAD_CRC_BYTES];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
   const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
@@ -146,7 +146,7 @@ BOOL CDownloaderTx::SendDataBlocks() {
     PutWord(abyFrame + 1, wCount);
     pBlock[wCount] = DOWNLOAD_FRAME_END;
     const int nLength = DOWNLOAD_DATA_HEADER_BYTES + wCount + 1;
-    BYTE abyCrc[2];
+    BYTE abyCrc[DOWNLOAD_CRC_BYTES];
     PutWord(abyCrc, Crc16Kermit(abyFrame, static_cast<WORD>(nLength)));
     m_wFileCrc = KermitAdd(m_wFileCrc, pBlock, wCount);
 
@@ -170,7 +170,7 @@ void CDownloaderTx::SendChecksumFrame() {
   BYTE abyFrame[DOWNLOAD_CHECKSUM_FRAME_BYTES] = {DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG};
   PutWord(abyFrame + 2, m_wFileCrc);
   abyFrame[4] = DOWNLOAD_FRAME_END;
-  BYTE abyCrc[2];
+  BYTE abyCrc[DOWNLOAD_CRC_BYTES];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
   const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
@@ -226,7 +226,7 @@ CDownloaderTx::AckResult CDownloaderTx::WaitForAck(DWORD dwTimeoutMs) {
 
 void CDownloaderTx::WriteFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc) {
   m_pRx->WriteRaw(pFrame, static_cast<DWORD>(nLength));
-  m_pRx->WriteRaw(pCrc, 2);
+  m_pRx->WriteRaw(pCrc, DOWNLOAD_CRC_BYTES);
 }
 
 void CDownloaderTx::WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc) {
@@ -242,7 +242,7 @@ void CDownloaderTx::WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE
     m_pRx->WriteRaw(pFrame + kSliceCount * nSlice, static_cast<DWORD>(nRemainder));
     Sleep(kSlicePauseMs);
   }
-  m_pRx->WriteRaw(pCrc, 2);
+  m_pRx->WriteRaw(pCrc, DOWNLOAD_CRC_BYTES);
   Sleep(kSlicePauseMs);
 }
 

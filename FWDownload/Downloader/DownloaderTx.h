@@ -1,14 +1,16 @@
 // The logic thread of one firmware download: the start command, the file
 // size, the file in blocks of at most 256 bytes and the CRC of the whole
 // file, each frame re-sent until the module acknowledges it with 0x55 or its
-// attempts are used up. The file is opened once, by the size step, and held
-// until the run ends: the size announced, the blocks sent and the CRC all
-// come from that one open, so that a file changed, cut or replaced meanwhile
-// is sent as it was when it opened, or not at all. Bytes go out through the receiver, which also turns
+// attempts are used up. Bytes go out through the receiver, which also turns
 // the module's acknowledgements into its event; texts and percentages go to
 // the controller. The run happens once and the thread ends by itself. The
 // receive thread creates, starts, stops and deletes it; the manager thread
 // reads IsDone.
+//
+// The file is opened once, by the size step, and held until the run ends:
+// the size announced, the blocks sent and the CRC all come from that one
+// open, so that a file grown, replaced or removed meanwhile is sent as it
+// was when it opened, and one cut short fails at the first block it lacks.
 #pragma once
 
 #include <cstdio>
