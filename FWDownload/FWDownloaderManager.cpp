@@ -35,6 +35,7 @@ int CFWDownloaderManager::Run() {
   while (!IsStopEventSet() && !m_pCtrl->IsDone()) WaitForSingleObject(m_hStopEvent, kPollMs);
   delete m_pCtrl;
   m_pCtrl = nullptr;
+  m_pCallback = nullptr;
   TRACE(L"%s : End of F/W downloader manager.\r\n", L"FWDNLD_MGR");
   InterlockedIncrement(&m_nFinished);
   return 1;

@@ -3,16 +3,22 @@
 // starts. Its run creates the download's controller, lets it check the file
 // and the port and start, waits until the logic thread has ended, deletes the
 // controller and marks the run as finished; the dialog polls that mark.
+//
+// Threads: the GUI thread calls SetFirmware, SetCallback and Start while no
+// run is active, IsFinished during a run and Stop once it has finished. The
+// manager thread alone creates, polls and deletes the controller, and with it
+// the receiver and the logic thread. The callback is called on the logic
+// thread, during the run only: the run forgets it at its end, so that a
+// callback that goes away with its dialog is never held beyond the download.
+// Set it before every Start.
 #pragma once
 
 #include "CommonFiles/Thread/WorkerThread.h"
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "Platform/Core/CString.h"
 
 class CDownloaderCtrl;
 class IFWDownloaderCallback;
-
-// The start command of a module firmware download.
-constexpr DWORD MSG_HOST_FW_UPDATE = 0x1002;
 
 class CFWDownloaderManager : public CWorkerThread {
  public:
@@ -26,6 +32,7 @@ class CFWDownloaderManager : public CWorkerThread {
   ~CFWDownloaderManager() override;
 
   BOOL SetFirmware(const CString& strFirmwarePath, DWORD dwCommand);
+  // For the next run only.
   void SetCallback(IFWDownloaderCallback* pCallback) { m_pCallback = pCallback; }
   // Starts a run. The finished mark is cleared first, so that the end of an
   // earlier run is never taken for this one's; a run whose thread does not

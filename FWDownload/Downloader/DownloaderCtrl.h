@@ -2,6 +2,13 @@
 // creates the receiver (which creates the logic thread) and passes the logic
 // thread's status texts and percentages on to the update dialog, each only
 // when it differs from the one before.
+//
+// Threads: the manager thread creates and deletes the controller and calls
+// Open, Start, Stop and IsDone. SetMessage and SetProgress are called on the
+// logic thread only; it alone touches the last text and percentage, and the
+// callback runs on it. The receiver exists from Start to Stop, and Stop
+// returns only once the receive thread has stopped the logic thread and
+// closed the port, so no call of the logic thread outlives the controller.
 #pragma once
 
 #include "Platform/Core/CString.h"

@@ -1,5 +1,6 @@
 #include "FWDownload/Downloader/DownloaderRx.h"
 
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/Downloader/DownloaderTx.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Trace.h"
@@ -9,7 +10,6 @@
 #include "Platform/Window/Window.h"
 
 namespace {
-const BYTE kAck = 0x55;
 
 LPCTSTR ErrorText(DWORD dwError) {
   switch (dwError) {
@@ -140,10 +140,7 @@ BOOL CDownloaderRx::Start() {
   // Known before its thread runs, so that the download is never taken for
   // done while it starts.
   m_pTx = new CDownloaderTx(this, m_dwCommand);
-  if (m_pTx.load()->Start()) return TRUE;
-  // Without a logic thread there is no download to wait for.
-  delete m_pTx.exchange(nullptr);
-  return FALSE;
+  return m_pTx.load()->Start();
 }
 
 BOOL CDownloaderRx::Stop() {
@@ -160,7 +157,7 @@ BOOL CDownloaderRx::Stop() {
 }
 
 BOOL CDownloaderRx::OnReceive(const BYTE* pData, DWORD dwLength) {
-  if (dwLength > 0 && pData[0] == kAck && m_hAckEvent != nullptr) SetEvent(m_hAckEvent);
+  if (dwLength > 0 && pData[0] == DOWNLOAD_ACK && m_hAckEvent != nullptr) SetEvent(m_hAckEvent);
   return TRUE;
 }
 

@@ -4,6 +4,13 @@
 // acknowledgement byte 0x55 into a signal for the logic thread. The logic
 // thread writes through it: the start command framed as a link message,
 // everything else raw.
+//
+// Threads: the receive thread runs Run, OnReceive, Start and Stop, and so
+// creates and deletes the acknowledgement event and the logic thread. The
+// logic thread calls SendFrame, WriteRaw and the accessors and waits on the
+// event; reads and writes take turns on the port. The manager thread calls
+// IsDone, through the controller, and stops the receive thread through the
+// controller's Stop.
 #pragma once
 
 #include <atomic>
@@ -85,6 +92,10 @@ class CDownloaderRx : public CDownloaderRxBase {
   CString m_strFirmwarePath;
   DWORD m_dwCommand;
   // Written by the receive thread, read by the manager thread through IsDone.
+  // The object is deleted only in Stop, which the receive thread runs after
+  // its stop event; only the controller's Stop sets that event, on the
+  // manager thread, once it no longer asks IsDone. So IsDone never meets a
+  // deleted logic thread.
   std::atomic<CDownloaderTx*> m_pTx{nullptr};
   CDownloaderCtrl* m_pCtrl;
 };

@@ -1,7 +1,9 @@
 #include "FWDownload/Downloader/DownloaderTx.h"
 
+#include <algorithm>
 #include <array>
 
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/Downloader/DownloaderCtrl.h"
 #include "FWDownload/Downloader/DownloaderRx.h"
 #include "Platform/Core/Errors.h"
@@ -12,15 +14,10 @@
 
 namespace {
 
-const BYTE kFrameStart = 0x02;
-const BYTE kFrameEnd = 0x03;
-const int kSizeFrameLength = 6;
-const int kChecksumFrameLength = 5;
-const int kDataHeaderLength = 3;
-
 const wchar_t kTextInitialising[] = L"초기화 중입니다.";
 const wchar_t kTextCannotOpenPath[] = L"화일을 열 수 없습니다. [%s]";
 const wchar_t kTextEmptyFile[] = L"화일 사이즈가 0 입니다. [%s]";
+const wchar_t kTextTooLarge[] = L"화일 사이즈가 너무 큽니다. [%s]";
 const wchar_t kTextPreparing[] = L"보른 펌웨어 업데이트 준비중입니다.";
 const wchar_t kTextCannotOpen[] = L"화일을 열 수 없습니다.";
 const wchar_t kTextUpdating[] = L"보른 펌웨어 업데이트 중입니다.";
@@ -41,7 +38,11 @@ constexpr std::array<WORD, 256> MakeKermitTable() {
 }
 constexpr std::array<WORD, 256> kKermitTable = MakeKermitTable();
 
-WORD KermitUpdate(WORD wCrc, BYTE by) { return static_cast<WORD>((wCrc >> 8) ^ kKermitTable[(wCrc ^ by) & 0xFFu]); }
+// The CRC wCrc continued over the bytes.
+WORD KermitAdd(WORD wCrc, const BYTE* pData, size_t nCount) {
+  for (size_t i = 0; i < nCount; ++i) wCrc = static_cast<WORD>((wCrc >> 8) ^ kKermitTable[(wCrc ^ pData[i]) & 0xFFu]);
+  return wCrc;
+}
 
 void PutWord(BYTE* pOut, WORD w) {
   pOut[0] = LOBYTE(w);
@@ -51,7 +52,7 @@ void PutWord(BYTE* pOut, WORD w) {
 }  // namespace
 
 CDownloaderTx::CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand)
-    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0) {}
+    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0), m_wFileCrc(0) {}
 
 CDownloaderTx::~CDownloaderTx() { Stop(); }
 
@@ -63,9 +64,16 @@ int CDownloaderTx::Run() {
     SendStartCommand();
     if (SendSizeFrame() && SendDataBlocks()) SendChecksumFrame();
   }
+  m_pFile.reset();
   TRACE(L"%s : QZ Downloader Logic Thread [0x%x] is stopped for [COM %d].\r\n", L"DNLD_TX", dwThreadId, m_nPort);
   InterlockedIncrement(&m_nFinished);
   return 1;
+}
+
+BOOL CDownloaderTx::Start() {
+  if (CWorkerThread::Start(0)) return TRUE;
+  InterlockedIncrement(&m_nFinished);
+  return FALSE;
 }
 
 BOOL CDownloaderTx::IsDone() { return InterlockedCompareExchange(&m_nFinished, 0, 0) == 1; }
@@ -81,183 +89,122 @@ void CDownloaderTx::SendStartCommand() {
 BOOL CDownloaderTx::SendSizeFrame() {
   m_dwFileSize = 0;
   const CString strPath = m_pRx->GetFilePath();
-  FILE* pFile = _wfopen(strPath, L"rb");
+  m_pFile.reset(_wfopen(strPath, L"rb"));
   CString strText;
-  if (pFile == nullptr) {
+  if (m_pFile == nullptr) {
     strText.Format(kTextCannotOpenPath, strPath.GetString());
     Report(strText);
     return FALSE;
   }
-  m_dwFileSize = GetFileSizeOf(pFile);
-  std::fclose(pFile);
-  if (m_dwFileSize == 0) {
-    strText.Format(kTextEmptyFile, strPath.GetString());
+  // No read-ahead: each block is read as it goes out, so that a file cut
+  // short under the download fails at the first block it no longer has.
+  std::setvbuf(m_pFile.get(), nullptr, _IONBF, 0);
+  const ULONGLONG qwSize = GetFileSizeOf(m_pFile.get());
+  if (qwSize == 0 || qwSize > DOWNLOAD_MAX_FILE_BYTES) {
+    // Cut to four bytes, a larger size would announce another file.
+    strText.Format(qwSize == 0 ? kTextEmptyFile : kTextTooLarge, strPath.GetString());
     Report(strText);
     return FALSE;
   }
+  m_dwFileSize = static_cast<DWORD>(qwSize);
 
-  BYTE abyFrame[kSizeFrameLength] = {kFrameStart};
+  BYTE abyFrame[DOWNLOAD_SIZE_FRAME_BYTES] = {DOWNLOAD_FRAME_START};
   PutWord(abyFrame + 1, LOWORD(m_dwFileSize));
   PutWord(abyFrame + 3, HIWORD(m_dwFileSize));
-  abyFrame[5] = kFrameEnd;
-  BYTE abyCrc[2];
+  abyFrame[5] = DOWNLOAD_FRAME_END;
+  BYTE abyCrc[DOWNLOAD_CRC_BYTES];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
-  ForgetStaleAck();
-  WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-  Report(kTextPreparing);
-  int nAttempts = kSizeAttempts;
-  for (;;) {
-    switch (WaitForAck(kSizeWaitMs)) {
-      case ACK_STOPPED:
-        Report(kTextStopped);
-        return FALSE;
-      case ACK_RECEIVED:
-        Report(kTextPreparing);
-        return TRUE;
-      case ACK_TIMED_OUT:
-        if (--nAttempts <= 0) {
-          Report(kTextFailed);
-          return FALSE;
-        }
-        WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-        ReportResend(nAttempts);
-        break;
-    }
+  const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
+                                                  [&] { Report(kTextPreparing); }, DOWNLOAD_SIZE_WAIT_MS, kSizeAttempts);
+  if (eResult == ACK_RECEIVED) {
+    Report(kTextPreparing);
+    return TRUE;
   }
+  Report(eResult == ACK_STOPPED ? kTextStopped : kTextFailed);
+  return FALSE;
 }
 
 BOOL CDownloaderTx::SendDataBlocks() {
-  FILE* pFile = _wfopen(m_pRx->GetFilePath(), L"rb");
-  if (pFile == nullptr) {
+  if (m_pFile == nullptr) {
     Report(kTextCannotOpen);
     return FALSE;
   }
+  m_wFileCrc = 0;
   DWORD dwSent = 0;
-  BYTE abyFrame[kDataHeaderLength + kBlockSize + 1];
-  for (;;) {
-    const size_t nRead = std::fread(abyFrame + kDataHeaderLength, 1, kBlockSize, pFile);
-    if (nRead == 0) {
-      // A read that fails is no end of the file: the module would take a
-      // short image for a whole one.
-      const bool bFailed = std::ferror(pFile) != 0;
-      std::fclose(pFile);
-      if (bFailed) Report(kTextFailed);
-      return bFailed ? FALSE : TRUE;
+  BYTE abyFrame[DOWNLOAD_DATA_HEADER_BYTES + DOWNLOAD_BLOCK_BYTES + 1];
+  BYTE* const pBlock = abyFrame + DOWNLOAD_DATA_HEADER_BYTES;
+  while (dwSent < m_dwFileSize) {
+    const WORD wCount = static_cast<WORD>(std::min(DOWNLOAD_BLOCK_BYTES, m_dwFileSize - dwSent));
+    if (std::fread(pBlock, 1, wCount, m_pFile.get()) != wCount) {
+      // The file ended before the size announced, or its read failed: the
+      // module would take a short image for a whole one.
+      Report(kTextFailed);
+      return FALSE;
     }
-    const WORD wCount = static_cast<WORD>(nRead);
-    abyFrame[0] = kFrameStart;
+    abyFrame[0] = DOWNLOAD_FRAME_START;
     PutWord(abyFrame + 1, wCount);
-    abyFrame[kDataHeaderLength + wCount] = kFrameEnd;
-    const int nLength = kDataHeaderLength + wCount + 1;
-    BYTE abyCrc[2];
+    pBlock[wCount] = DOWNLOAD_FRAME_END;
+    const int nLength = DOWNLOAD_DATA_HEADER_BYTES + wCount + 1;
+    BYTE abyCrc[DOWNLOAD_CRC_BYTES];
     PutWord(abyCrc, Crc16Kermit(abyFrame, static_cast<WORD>(nLength)));
+    m_wFileCrc = KermitAdd(m_wFileCrc, pBlock, wCount);
 
-    ForgetStaleAck();
-    WriteSlicedFrame(abyFrame, nLength, abyCrc);
-    Report(kTextUpdating);
     dwSent += wCount;
-    if (m_dwFileSize != 0) {
-      const int nPercent = static_cast<int>(static_cast<double>(dwSent) / static_cast<double>(m_dwFileSize) * 100.0);
-      m_pRx->GetCtrl()->SetProgress(static_cast<BYTE>(nPercent));
-    }
-
-    int nAttempts = kBlockAttempts;
-    bool bAcknowledged = false;
-    while (!bAcknowledged) {
-      switch (WaitForAck(kBlockWaitMs)) {
-        case ACK_STOPPED:
-          std::fclose(pFile);
-          Report(kTextStopped);
-          return FALSE;
-        case ACK_RECEIVED:
-          bAcknowledged = true;
-          break;
-        case ACK_TIMED_OUT:
-          if (--nAttempts <= 0) {
-            Report(kTextFailed);
-            std::fclose(pFile);
-            return FALSE;
-          }
-          WriteSlicedFrame(abyFrame, nLength, abyCrc);
-          ReportResend(nAttempts);
-          break;
-      }
+    const auto reportSent = [&] {
+      Report(kTextUpdating);
+      ReportProgress(dwSent);
+    };
+    const AckResult eResult = SendUntilAcknowledged([&] { WriteSlicedFrame(abyFrame, nLength, abyCrc); }, reportSent,
+                                                    DOWNLOAD_BLOCK_WAIT_MS, kBlockAttempts);
+    if (eResult != ACK_RECEIVED) {
+      Report(eResult == ACK_STOPPED ? kTextStopped : kTextFailed);
+      return FALSE;
     }
   }
+  return TRUE;
 }
 
 void CDownloaderTx::SendChecksumFrame() {
-  const CString strPath = m_pRx->GetFilePath();
-  BOOL bRead = FALSE;
-  const WORD wFileCrc = FileCrc16(strPath, &bRead);
-  TRACE(L"File name : |%s|\r\n", strPath.GetString());
-  if (!bRead) {
-    // A CRC of 0 for a file that could not be read would be checked against
-    // an image it does not describe.
-    Report(kTextCannotOpen);
-    return;
-  }
-
-  BYTE abyFrame[kChecksumFrameLength] = {kFrameStart, 0x01};
-  PutWord(abyFrame + 2, wFileCrc);
-  abyFrame[4] = kFrameEnd;
-  BYTE abyCrc[2];
+  TRACE(L"File name : |%s|\r\n", m_pRx->GetFilePath().GetString());
+  BYTE abyFrame[DOWNLOAD_CHECKSUM_FRAME_BYTES] = {DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG};
+  PutWord(abyFrame + 2, m_wFileCrc);
+  abyFrame[4] = DOWNLOAD_FRAME_END;
+  BYTE abyCrc[DOWNLOAD_CRC_BYTES];
   PutWord(abyCrc, Crc16Kermit(abyFrame, sizeof abyFrame));
 
-  ForgetStaleAck();
-  WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-  Report(kTextUpdating);
-  int nAttempts = kChecksumAttempts;
-  for (;;) {
-    switch (WaitForAck(kChecksumWaitMs)) {
-      case ACK_STOPPED:
-        Report(kTextStopped);
-        return;
-      case ACK_RECEIVED:
-        Report(DOWNLOAD_COMPLETED_TEXT);
-        return;
-      case ACK_TIMED_OUT:
-        if (--nAttempts <= 0) {
-          Report(kTextChecksumFailed);
-          return;
-        }
-        WriteFrame(abyFrame, sizeof abyFrame, abyCrc);
-        ReportResend(nAttempts);
-        break;
-    }
+  const AckResult eResult = SendUntilAcknowledged([&] { WriteFrame(abyFrame, sizeof abyFrame, abyCrc); },
+                                                  [&] { Report(kTextUpdating); }, DOWNLOAD_CHECKSUM_WAIT_MS,
+                                                  kChecksumAttempts);
+  if (eResult == ACK_RECEIVED) {
+    Report(DOWNLOAD_COMPLETED_TEXT);
+  } else {
+    Report(eResult == ACK_STOPPED ? kTextStopped : kTextChecksumFailed);
   }
 }
 
-WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) {
-  WORD wCrc = 0;
-  for (WORD i = 0; i < wLength; ++i) wCrc = KermitUpdate(wCrc, pData[i]);
-  return wCrc;
-}
+WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) { return KermitAdd(0, pData, wLength); }
 
-WORD CDownloaderTx::FileCrc16(LPCTSTR pszPath, BOOL* pbRead) {
-  if (pbRead != nullptr) *pbRead = FALSE;
-  FILE* pFile = _wfopen(pszPath, L"rb");
-  if (pFile == nullptr) return 0;
-  const DWORD dwSize = GetFileSizeOf(pFile);
-  WORD wCrc = 0;
-  DWORD dwDone = 0;
-  for (; dwDone < dwSize; ++dwDone) {
-    const int nByte = std::fgetc(pFile);
-    if (nByte == EOF) break;
-    wCrc = KermitUpdate(wCrc, static_cast<BYTE>(nByte));
-  }
-  std::fclose(pFile);
-  if (pbRead != nullptr) *pbRead = dwDone == dwSize ? TRUE : FALSE;
-  return wCrc;
-}
-
-DWORD CDownloaderTx::GetFileSizeOf(FILE* pFile) {
+ULONGLONG CDownloaderTx::GetFileSizeOf(FILE* pFile) {
   const long lPosition = std::ftell(pFile);
   std::fseek(pFile, 0, SEEK_END);
   const long lSize = std::ftell(pFile);
   std::fseek(pFile, lPosition, SEEK_SET);
-  return lSize > 0 ? static_cast<DWORD>(lSize) : 0;
+  return lSize > 0 ? static_cast<ULONGLONG>(lSize) : 0;
+}
+
+CDownloaderTx::AckResult CDownloaderTx::SendUntilAcknowledged(const std::function<void()>& writeFrame,
+                                                              const std::function<void()>& reportSent,
+                                                              DWORD dwWaitMs, int nAttempts) {
+  ForgetStaleAck();
+  writeFrame();
+  reportSent();
+  for (;;) {
+    const AckResult eResult = WaitForAck(dwWaitMs);
+    if (eResult != ACK_TIMED_OUT || --nAttempts <= 0) return eResult;
+    writeFrame();
+    ReportResend(nAttempts);
+  }
 }
 
 CDownloaderTx::AckResult CDownloaderTx::WaitForAck(DWORD dwTimeoutMs) {
@@ -279,7 +226,7 @@ CDownloaderTx::AckResult CDownloaderTx::WaitForAck(DWORD dwTimeoutMs) {
 
 void CDownloaderTx::WriteFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc) {
   m_pRx->WriteRaw(pFrame, static_cast<DWORD>(nLength));
-  m_pRx->WriteRaw(pCrc, 2);
+  m_pRx->WriteRaw(pCrc, DOWNLOAD_CRC_BYTES);
 }
 
 void CDownloaderTx::WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc) {
@@ -295,13 +242,19 @@ void CDownloaderTx::WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE
     m_pRx->WriteRaw(pFrame + kSliceCount * nSlice, static_cast<DWORD>(nRemainder));
     Sleep(kSlicePauseMs);
   }
-  m_pRx->WriteRaw(pCrc, 2);
+  m_pRx->WriteRaw(pCrc, DOWNLOAD_CRC_BYTES);
   Sleep(kSlicePauseMs);
 }
 
 void CDownloaderTx::ForgetStaleAck() { ResetEvent(m_pRx->GetAckEvent()); }
 
 void CDownloaderTx::Report(LPCTSTR pszMessage) { m_pRx->GetCtrl()->SetMessage(pszMessage); }
+
+void CDownloaderTx::ReportProgress(DWORD dwSent) {
+  if (m_dwFileSize == 0) return;
+  const int nPercent = static_cast<int>(static_cast<double>(dwSent) / static_cast<double>(m_dwFileSize) * 100.0);
+  m_pRx->GetCtrl()->SetProgress(static_cast<BYTE>(nPercent));
+}
 
 void CDownloaderTx::ReportResend(int nLeft) {
   CString strText;

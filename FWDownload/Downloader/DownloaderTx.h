@@ -3,13 +3,23 @@
 // file, each frame re-sent until the module acknowledges it with 0x55 or its
 // attempts are used up. Bytes go out through the receiver, which also turns
 // the module's acknowledgements into its event; texts and percentages go to
-// the controller. The run happens once and the thread ends by itself.
+// the controller. The run happens once and the thread ends by itself. The
+// receive thread creates, starts, stops and deletes it; the manager thread
+// reads IsDone.
+//
+// The file is opened once, by the size step, and held until the run ends:
+// the size announced, the blocks sent and the CRC all come from that one
+// open, so that a file grown, replaced or removed meanwhile is sent as it
+// was when it opened, and one cut short fails at the first block it lacks.
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/CString.h"
+#include "Platform/Kernel/KernelTypes.h"
 
 class CDownloaderRx;
 
@@ -18,19 +28,22 @@ constexpr LPCTSTR DOWNLOAD_COMPLETED_TEXT = L"보른 펌웨어 업데이트가 �
 
 class CDownloaderTx : public CWorkerThread {
  public:
-  static constexpr DWORD kBlockSize = 256;
+  // A data frame goes out in this many slices, each write followed by the
+  // pause the module needs.
   static constexpr int kSliceCount = 8;
   static constexpr DWORD kSlicePauseMs = 10;
-  static constexpr DWORD kSizeWaitMs = 300;
+  // Sends of each frame, the first one included.
   static constexpr int kSizeAttempts = 50;
-  static constexpr DWORD kBlockWaitMs = 10000;
   static constexpr int kBlockAttempts = 5;
-  static constexpr DWORD kChecksumWaitMs = 500;
   static constexpr int kChecksumAttempts = 5;
 
   CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand);
   // Stops the thread before the members go.
   ~CDownloaderTx() override;
+
+  // A thread that does not start has ended at once: there is no download to
+  // wait for, and the object stays until the receiver stops as any other.
+  BOOL Start();
 
   int Run() override;
   BOOL IsDone();
@@ -41,14 +54,21 @@ class CDownloaderTx : public CWorkerThread {
   void SendChecksumFrame();
 
   static WORD Crc16Kermit(const BYTE* pData, WORD wLength);
-  // The CRC of the whole file; 0 when it does not open. pbRead, when given,
-  // tells whether every byte the size announces could be read.
-  static WORD FileCrc16(LPCTSTR pszPath, BOOL* pbRead = nullptr);
-  static DWORD GetFileSizeOf(FILE* pFile);
+  // The whole size, also where the size frame cannot announce it.
+  static ULONGLONG GetFileSizeOf(FILE* pFile);
 
  private:
   enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };
+  struct FileCloser {
+    void operator()(FILE* pFile) const { std::fclose(pFile); }
+  };
 
+  // The one way every frame goes out: written, reported as sent, then waited
+  // for dwWaitMs; on every time-out but the last the frame is written again
+  // and the re-send reported with the sends still left. nAttempts counts the
+  // first send too. ACK_TIMED_OUT: the last wait went unanswered.
+  AckResult SendUntilAcknowledged(const std::function<void()>& writeFrame, const std::function<void()>& reportSent,
+                                  DWORD dwWaitMs, int nAttempts);
   AckResult WaitForAck(DWORD dwTimeoutMs);
   // A frame and its CRC as two writes.
   void WriteFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
@@ -58,6 +78,8 @@ class CDownloaderTx : public CWorkerThread {
   // A new frame is acknowledged only by what the module answers to it.
   void ForgetStaleAck();
   void Report(LPCTSTR pszMessage);
+  // The share of the file sent so far, reported before the block's answer.
+  void ReportProgress(DWORD dwSent);
   void ReportResend(int nLeft);
 
   CDownloaderRx* m_pRx;
@@ -65,4 +87,8 @@ class CDownloaderTx : public CWorkerThread {
   DWORD m_dwFileSize;
   DWORD m_dwCommand;
   LONG m_nFinished;
+  // Open from the size step to the end of the run.
+  std::unique_ptr<FILE, FileCloser> m_pFile;
+  // The CRC of the blocks sent, which the file-CRC frame carries.
+  WORD m_wFileCrc;
 };

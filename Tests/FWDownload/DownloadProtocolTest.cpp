@@ -1,7 +1,10 @@
 // The download protocol as the head unit speaks it, against the recording
 // fake module: the wire bytes, the slicing, the percentages, the texts, the
 // re-sends and the stops.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstddef>
 
 #include "Tests/FWDownload/DownloadFixture.h"
 
@@ -14,7 +17,6 @@ const char kStopped[] = "보른 펌웨어 업데이트가 중지되었습니다.
 const char kFailed[] = "보른 펌웨어 업데이트에 실패 했습니다.";
 const char kChecksumFailed[] = "보른 펌웨어 업데이트가 실패 했습니다.";
 const char kCompleted[] = "보른 펌웨어 업데이트가 완료되었습니다. 3초후에 재부팅됩니다.";
-const char kCannotOpen[] = "화일을 열 수 없습니다.";
 
 std::string Resending(int nLeft) { return "재 전송 중입니다. " + std::to_string(nLeft) + " 남음."; }
 
@@ -32,7 +34,21 @@ std::vector<std::string> MessagesAfter(const std::vector<std::string>& messages,
   return it == messages.rend() ? std::vector<std::string>() : std::vector<std::string>(it.base() - 1, messages.end());
 }
 
-using DownloadProtocol = DownloadFixture;
+const unsigned long long kFourGiB = 4ull << 30;
+
+class DownloadProtocol : public DownloadFixture {
+ protected:
+  // A file of the size that holds no data blocks on the disk.
+  std::string WriteSparse(unsigned long long qwSize, const std::string& strName) {
+    const std::string strPath = WriteFirmware({}, strName);
+    EXPECT_EQ(::truncate(strPath.c_str(), static_cast<off_t>(qwSize)), 0);
+    return strPath;
+  }
+  static unsigned long long FileSize(const std::string& strPath) {
+    struct stat st {};
+    return ::stat(strPath.c_str(), &st) == 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+  }
+};
 
 TEST(DownloadCrc, IsKermitWithItsCheckValue) {
   const BYTE abyDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
@@ -195,50 +211,94 @@ TEST_F(DownloadProtocol, AnAcknowledgementLeftOverBeforeAFrameDoesNotAcknowledge
   EXPECT_EQ(run.Messages(), texts);
 }
 
-// A firmware file that cannot be read to its end never passes for a whole
-// one: after the size frame the path leads to a file that opens but whose
-// reads fail.
-TEST_F(DownloadProtocol, AReadErrorFailsTheDataStepInsteadOfEndingTheFile) {
-  CFakeDownload run;
-  const std::string strPath = m_strFolder + "/link.bin";
-  ASSERT_EQ(::symlink(WriteFirmware(Pattern(300)).c_str(), strPath.c_str()), 0);
-  run.m_module.SetPolicy([&](const FakeFrame& frame) {
-    if (frame.eKind == FRAME_SIZE) {
-      ::unlink(strPath.c_str());
-      EXPECT_EQ(::symlink("/proc/self/mem", strPath.c_str()), 0);
+// The file is held from the size step on: what happens to its path during
+// the download (done by the fake module as it takes the frame named) changes
+// nothing that is sent, and a file cut short under the held open ends the
+// data step before the missing bytes, with nothing sent after the last whole
+// block. The file-CRC frame carries the CRC of exactly the bytes sent.
+TEST_F(DownloadProtocol, AFileChangedDuringTheDownloadIsSentAsItWasOpenedOrNotAtAll) {
+  const Bytes content = Pattern(600);
+  const Bytes other(600, 0x5A);
+  const struct {
+    const char* pszName;
+    FrameKind eWhen;  // the change is made as this frame is taken, once
+    std::function<void(const std::string&)> change;
+    size_t nSent;
+    const char* pszLastText;
+  } cases[] = {
+      {"cut to 300 bytes before its data", FRAME_SIZE,
+       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 300), 0); }, 256, kFailed},
+      {"cut to 512 bytes before its data", FRAME_SIZE,
+       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 512), 0); }, 512, kFailed},
+      {"grown before its data", FRAME_SIZE,
+       [&](const std::string& strPath) {
+         std::ofstream(strPath, std::ios::binary | std::ios::app).write(reinterpret_cast<const char*>(other.data()), 100);
+       },
+       600, kCompleted},
+      {"replaced before its data", FRAME_SIZE,
+       [&](const std::string& strPath) {
+         ASSERT_EQ(::rename(WriteFirmware(other, "other.bin").c_str(), strPath.c_str()), 0);
+       },
+       600, kCompleted},
+      {"replaced after its first block", FRAME_DATA,
+       [&](const std::string& strPath) {
+         ASSERT_EQ(::rename(WriteFirmware(other, "other.bin").c_str(), strPath.c_str()), 0);
+       },
+       600, kCompleted},
+      {"removed after its first block", FRAME_DATA, [](const std::string& strPath) { ::unlink(strPath.c_str()); },
+       600, kCompleted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CFakeDownload run;
+    const std::string strPath = WriteFirmware(content);
+    bool bChanged = false;
+    run.m_module.SetPolicy([&](const FakeFrame& frame) {
+      if (frame.eKind == c.eWhen && !bChanged) {
+        bChanged = true;
+        c.change(strPath);
+      }
+      return true;
+    });
+    run.Start(strPath);
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_TRUE(bChanged);
+    const std::vector<FakeFrame> frames = run.m_module.Frames();
+    Bytes sent;
+    const FakeFrame* pChecksum = nullptr;
+    for (const FakeFrame& frame : frames) {
+      if (frame.eKind == FRAME_DATA) sent.insert(sent.end(), frame.bytes.begin() + 3, frame.bytes.end() - 3);
+      if (frame.eKind == FRAME_CHECKSUM) pChecksum = &frame;
     }
-    return true;
-  });
-  run.Start(strPath);
-  ASSERT_TRUE(run.WaitForEnd());
-  EXPECT_EQ(run.m_module.CountOf(FRAME_SIZE), 1);
-  EXPECT_EQ(run.m_module.CountOf(FRAME_DATA), 0);
-  EXPECT_EQ(run.m_module.CountOf(FRAME_CHECKSUM), 0);
-  EXPECT_EQ(run.LastMessage(), kFailed);
+    // The size frame announced the size the file had when it opened.
+    const std::vector<Bytes> writes = run.Writes();
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(writes[1], (Bytes{0x02, 0x58, 0x02, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(sent, Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(c.nSent)));
+    EXPECT_EQ(run.LastMessage(), c.pszLastText);
+    if (std::string(c.pszLastText) == kCompleted) {
+      ASSERT_NE(pChecksum, nullptr);
+      const WORD wCarried = static_cast<WORD>(pChecksum->bytes[2] | (pChecksum->bytes[3] << 8));
+      EXPECT_EQ(wCarried, CDownloaderTx::Crc16Kermit(sent.data(), static_cast<WORD>(sent.size())));
+    } else {
+      EXPECT_EQ(pChecksum, nullptr);
+      EXPECT_EQ(frames.back().eKind, FRAME_DATA);
+    }
+  }
 }
 
-// A file gone before its CRC is taken: no CRC frame of 0 is sent for it.
-TEST_F(DownloadProtocol, AFileThatCannotBeOpenedForItsCrcFailsTheRun) {
-  CFakeDownload run;
-  const std::string strPath = WriteFirmware(Pattern(10));
-  run.m_module.SetPolicy([&](const FakeFrame& frame) {
-    if (frame.eKind == FRAME_DATA) ::unlink(strPath.c_str());
-    return true;
-  });
-  run.Start(strPath);
-  ASSERT_TRUE(run.WaitForEnd());
-  EXPECT_EQ(run.m_module.CountOf(FRAME_DATA), 1);
-  EXPECT_EQ(run.m_module.CountOf(FRAME_CHECKSUM), 0);
-  EXPECT_EQ(run.LastMessage(), kCannotOpen);
-}
-
-TEST_F(DownloadProtocol, AFileThatDoesNotOpenOrIsEmptyEndsTheRunAfterTheStartCommand) {
+// A size the size frame's four bytes cannot hold (4 GiB and more, sparse
+// files here) is refused like a missing or empty file, before any frame of
+// the file; the file stays where it is.
+TEST_F(DownloadProtocol, AFileThatDoesNotOpenIsEmptyOrTooLargeEndsTheRunAfterTheStartCommand) {
   const struct {
     std::string strPath;
     std::string strText;
   } cases[] = {
       {m_strFolder + "/gone.bin", "화일을 열 수 없습니다. [" + m_strFolder + "/gone.bin]"},
       {WriteFirmware({}, "empty.bin"), "화일 사이즈가 0 입니다. [" + m_strFolder + "/empty.bin]"},
+      {WriteSparse(kFourGiB, "4g.bin"), "화일 사이즈가 너무 큽니다. [" + m_strFolder + "/4g.bin]"},
+      {WriteSparse(kFourGiB + 1024, "4g1k.bin"), "화일 사이즈가 너무 큽니다. [" + m_strFolder + "/4g1k.bin]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.strPath);
@@ -253,6 +313,19 @@ TEST_F(DownloadProtocol, AFileThatDoesNotOpenOrIsEmptyEndsTheRunAfterTheStartCom
     const std::vector<std::string> texts = {kInitialising, c.strText};
     EXPECT_EQ(run.Messages(), texts);
   }
+  EXPECT_EQ(FileSize(m_strFolder + "/4g1k.bin"), kFourGiB + 1024);
+}
+
+// The largest size the frame holds is announced whole.
+TEST_F(DownloadProtocol, AFileOfFourGiBLessOneIsAnnouncedWhole) {
+  CFakeDownload run;
+  run.Start(WriteSparse(kFourGiB - 1, "4g-1.bin"));
+  ASSERT_TRUE(run.m_module.WaitFor(FRAME_DATA, 1, 20000));
+  run.Stop();
+  const std::vector<Bytes> writes = run.Writes();
+  ASSERT_GE(writes.size(), 3u);
+  EXPECT_EQ(writes[1], (Bytes{0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}));
+  EXPECT_EQ(writes[2], (Bytes{0x76, 0x33}));
 }
 
 }  // namespace

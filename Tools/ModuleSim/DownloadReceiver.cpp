@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Sync.h"
 
 namespace {
-const BYTE kFrameStart = 0x02;
-const BYTE kFrameEnd = 0x03;
-const BYTE kAck = 0x55;
-const int kSizeFrame = 6;
-const int kChecksumFrame = 5;
-const int kCrcBytes = 2;
-const size_t kMaxBlock = 256;
-// The host's waits for an acknowledgement, by frame kind.
-const DWORD kSizeWaitMs = 300;
-const DWORD kBlockWaitMs = 10000;
-const DWORD kChecksumWaitMs = 500;
+// A late answer comes this long after the host has stopped waiting for it.
 const DWORD kLateMarginMs = 100;
 const DWORD kDoubleAckGapMs = 100;
 const int kBitsPerByte = 10;
@@ -41,7 +32,7 @@ WORD CDownloadReceiver::Crc16Kermit(const BYTE* pData, size_t nCount) {
 size_t CDownloadReceiver::Take(const BYTE* pData, size_t nCount) {
   size_t nTaken = 0;
   while (nTaken < nCount && m_eState != STATE_OVER) {
-    if (m_pending.empty() && pData[nTaken] != kFrameStart) {
+    if (m_pending.empty() && pData[nTaken] != DOWNLOAD_FRAME_START) {
       // Something else than a frame: the host has gone back to the link.
       m_eState = STATE_OVER;
       break;
@@ -65,7 +56,7 @@ size_t CDownloadReceiver::Take(const BYTE* pData, size_t nCount) {
 
 bool CDownloadReceiver::FitsAsDataFrame(const BYTE* pHeader) const {
   const size_t nBlock = ReadWord(pHeader + 1);
-  return nBlock != 0 && nBlock <= kMaxBlock && nBlock <= m_dwSize - m_image.size();
+  return nBlock != 0 && nBlock <= DOWNLOAD_BLOCK_BYTES && nBlock <= m_dwSize - m_image.size();
 }
 
 int CDownloadReceiver::FrameLength() const {
@@ -76,11 +67,11 @@ int CDownloadReceiver::FrameLength() const {
   }
   switch (m_eState) {
     case STATE_SIZE:
-      return kSizeFrame + kCrcBytes;
+      return DOWNLOAD_SIZE_FRAME_BYTES + DOWNLOAD_CRC_BYTES;
     case STATE_CHECKSUM:
-      return kChecksumFrame + kCrcBytes;
+      return DOWNLOAD_CHECKSUM_FRAME_BYTES + DOWNLOAD_CRC_BYTES;
     case STATE_DATA: {
-      if (m_pending.size() < 3) return 0;
+      if (m_pending.size() < DOWNLOAD_DATA_HEADER_BYTES) return 0;
       const size_t nBlock = ReadWord(&m_pending[1]);
       if (!FitsAsDataFrame(m_pending.data())) {
         // No data frame: the last frame again, whose answer came too late
@@ -89,7 +80,7 @@ int CDownloadReceiver::FrameLength() const {
                             std::equal(m_pending.begin(), m_pending.end(), m_lastAccepted.begin());
         return bAgain ? static_cast<int>(m_lastAccepted.size()) : -1;
       }
-      return static_cast<int>(3 + nBlock + 1 + kCrcBytes);
+      return static_cast<int>(DOWNLOAD_DATA_HEADER_BYTES + nBlock + 1 + DOWNLOAD_CRC_BYTES);
     }
     default:
       return -1;
@@ -128,8 +119,8 @@ void CDownloadReceiver::OnFrame(const BYTE* pFrame, int nLength) {
 }
 
 bool CDownloadReceiver::Accept(const BYTE* pFrame, int nLength) {
-  const int nBody = nLength - kCrcBytes;
-  if (pFrame[0] != kFrameStart || pFrame[nBody - 1] != kFrameEnd) return false;
+  const int nBody = nLength - DOWNLOAD_CRC_BYTES;
+  if (pFrame[0] != DOWNLOAD_FRAME_START || pFrame[nBody - 1] != DOWNLOAD_FRAME_END) return false;
   if (Crc16Kermit(pFrame, static_cast<size_t>(nBody)) != ReadWord(pFrame + nBody)) return false;
   switch (m_eState) {
     case STATE_SIZE:
@@ -137,11 +128,11 @@ bool CDownloadReceiver::Accept(const BYTE* pFrame, int nLength) {
       m_eState = m_dwSize == 0 ? STATE_CHECKSUM : STATE_DATA;
       return true;
     case STATE_DATA:
-      m_image.insert(m_image.end(), pFrame + 3, pFrame + nBody - 1);
+      m_image.insert(m_image.end(), pFrame + DOWNLOAD_DATA_HEADER_BYTES, pFrame + nBody - 1);
       if (m_image.size() >= m_dwSize) m_eState = STATE_CHECKSUM;
       return true;
     case STATE_CHECKSUM:
-      if (pFrame[1] != 0x01) return false;
+      if (pFrame[1] != DOWNLOAD_CHECKSUM_TAG) return false;
       if (ReadWord(pFrame + 2) != Crc16Kermit(m_image.data(), m_image.size())) {
         // The module keeps nothing it cannot verify.
         m_bChecksumMismatch = true;
@@ -156,9 +147,9 @@ bool CDownloadReceiver::Accept(const BYTE* pFrame, int nLength) {
 
 void CDownloadReceiver::Acknowledge(int nFrame, DWORD dwHostWaitMs) {
   if (m_faults.bNoAck || (nFrame != 0 && m_faults.nDropAck == nFrame)) return;
-  const BYTE abyAck[] = {kAck};
+  const BYTE abyAck[] = {DOWNLOAD_ACK};
   if (nFrame != 0 && m_faults.nCorruptAck == nFrame) {
-    const BYTE abyCorrupt[] = {0x00, kAck};
+    const BYTE abyCorrupt[] = {0x00, DOWNLOAD_ACK};
     m_port.Write(abyCorrupt, sizeof abyCorrupt);
     return;
   }
@@ -175,11 +166,11 @@ void CDownloadReceiver::Acknowledge(int nFrame, DWORD dwHostWaitMs) {
 DWORD CDownloadReceiver::HostWaitMs() const {
   switch (m_eState) {
     case STATE_SIZE:
-      return kSizeWaitMs;
+      return DOWNLOAD_SIZE_WAIT_MS;
     case STATE_DATA:
-      return kBlockWaitMs;
+      return DOWNLOAD_BLOCK_WAIT_MS;
     default:
-      return kChecksumWaitMs;
+      return DOWNLOAD_CHECKSUM_WAIT_MS;
   }
 }
 

@@ -3,7 +3,9 @@
 // checks each frame's CRC-16/KERMIT, answers every accepted frame with one
 // 0x55, checks the file CRC at the end and keeps the image. Faults can be
 // injected per frame; frames count from 1, the size frame, through the data
-// frames to the file-CRC frame.
+// frames to the file-CRC frame. The frame layout and the host's waits are the
+// head unit's own (DownloadFrameLayout.h), so that a late answer stays late;
+// the CRC and the cutting of frames are this side's own.
 #pragma once
 
 #include <string>

@@ -4,10 +4,7 @@
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
 #include "Comm/Orvanel/OrvanelSerial.h"
-
-namespace {
-const WORD kFirmwareUpdateCommand = 0x1002;
-}
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 
 CModulePlayer::CModulePlayer(CSimPort& port, std::ostream& output, ByteVector identity, DownloadOptions download)
     : CScenarioPlayer(port, output), m_port(port), m_identity(std::move(identity)), m_download(std::move(download)) {}
@@ -19,8 +16,8 @@ void CModulePlayer::OnHostMessage(const BYTE* pMessage, int nLength) {
     m_bIdentified = true;
     SendMessage(MessageBytes(MSG_MODULE_IDENTITY, m_identity));
   }
-  const bool bDownload = nLength == 4 && pMessage[0] == LOBYTE(kFirmwareUpdateCommand) &&
-                         pMessage[1] == HIBYTE(kFirmwareUpdateCommand) && pMessage[2] == 0 && pMessage[3] == 0;
+  const bool bDownload = nLength == 4 && pMessage[0] == LOBYTE(MSG_HOST_FW_UPDATE) &&
+                         pMessage[1] == HIBYTE(MSG_HOST_FW_UPDATE) && pMessage[2] == 0 && pMessage[3] == 0;
   if (bDownload) {
     EndDownload();
     m_pDownload = std::make_unique<CDownloadReceiver>(m_port, m_download.faults, m_download.dwBaudRate);

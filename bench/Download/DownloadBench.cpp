@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/Downloader/DownloaderTx.h"
 #include "FWDownload/FWDownloaderCallback.h"
 #include "FWDownload/FWDownloaderManager.h"
@@ -31,8 +32,8 @@ double WireSeconds(double dBytes) { return dBytes * kBitsPerByte / kBaudRate; }
 // The shortest time the protocol allows for a file of this size.
 double FloorSeconds(DWORD dwFileSize) {
   double dSeconds = WireSeconds(7 + 8);  // start command and size frame, no pauses
-  for (DWORD dwDone = 0; dwDone < dwFileSize; dwDone += CDownloaderTx::kBlockSize) {
-    const DWORD dwBlock = std::min<DWORD>(CDownloaderTx::kBlockSize, dwFileSize - dwDone);
+  for (DWORD dwDone = 0; dwDone < dwFileSize; dwDone += DOWNLOAD_BLOCK_BYTES) {
+    const DWORD dwBlock = std::min<DWORD>(DOWNLOAD_BLOCK_BYTES, dwFileSize - dwDone);
     const DWORD dwFrame = dwBlock + 4;
     const int nWrites = (dwFrame / CDownloaderTx::kSliceCount >= 1 ? CDownloaderTx::kSliceCount : 0) +
                         (dwFrame % CDownloaderTx::kSliceCount >= 1 ? 1 : 0) + 1;

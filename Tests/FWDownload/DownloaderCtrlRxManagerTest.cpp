@@ -1,5 +1,7 @@
 // The controller's relaying, the receiver's acknowledgement rule and port
 // handling, and the manager's run, each on its own.
+#include <algorithm>
+
 #include "CommonFiles/Serial/Serial.h"
 #include "FWDownload/FWDownloaderManager.h"
 #include "Platform/Core/Trace.h"
@@ -9,9 +11,11 @@
 
 namespace {
 
-using DownloaderParts = DownloadFixture;
+using DownloaderCtrl = DownloadFixture;
+using DownloaderRx = DownloadFixture;
+using DownloaderManager = DownloadFixture;
 
-TEST(DownloaderCtrl, PassesOnEachTextAndPercentageOnlyWhenItChanged) {
+TEST_F(DownloaderCtrl, PassesOnEachTextAndPercentageOnlyWhenItChanged) {
   CRecordingCallback callback;
   CDownloaderCtrl ctrl(0x1002);
   CPtyPair pty(6);
@@ -37,7 +41,7 @@ TEST(DownloaderCtrl, PassesOnEachTextAndPercentageOnlyWhenItChanged) {
   EXPECT_TRUE(fresh.IsDone());
 }
 
-TEST_F(DownloaderParts, ControllerOpenRefusesAMissingFileAndAPortInUse) {
+TEST_F(DownloaderCtrl, OpenRefusesAMissingFileAndAPortInUse) {
   CPtyPair pty(6);
   const std::string strPath = WriteFirmware({0x01});
   CTraceCapture trace;
@@ -53,7 +57,7 @@ TEST_F(DownloaderParts, ControllerOpenRefusesAMissingFileAndAPortInUse) {
 }
 
 // Only a read chunk that begins with 0x55 acknowledges, and it does so once.
-TEST_F(DownloaderParts, AReadChunkAcknowledgesOnlyWhenItBeginsWithTheAckByte) {
+TEST_F(DownloaderRx, AReadChunkAcknowledgesOnlyWhenItBeginsWithTheAckByte) {
   CFakeDownload run;
   // A file that is not there: the logic thread ends at once and leaves the
   // acknowledgement event to the test.
@@ -76,7 +80,7 @@ TEST_F(DownloaderParts, AReadChunkAcknowledgesOnlyWhenItBeginsWithTheAckByte) {
   }
 }
 
-TEST_F(DownloaderParts, APortNumberAbove256OpensPort256) {
+TEST_F(DownloaderRx, APortNumberAbove256OpensPort256) {
   CPtyPair pty(256);
   CRecordingCallback callback;
   CDownloaderCtrl ctrl(0x1002);
@@ -88,7 +92,7 @@ TEST_F(DownloaderParts, APortNumberAbove256OpensPort256) {
 
 // A port that is missing or held elsewhere is reported by a message box on
 // every pass, one second apart, until the receiver is stopped.
-TEST_F(DownloaderParts, AnUnavailablePortIsReportedOnEveryPass) {
+TEST_F(DownloaderRx, AnUnavailablePortIsReportedOnEveryPass) {
   SetClockScale(50.0);
   CPtyPair pty(8);
   CSerial holder;
@@ -115,7 +119,7 @@ TEST_F(DownloaderParts, AnUnavailablePortIsReportedOnEveryPass) {
 
 // With the port held elsewhere nothing is sent, and the run is finished a
 // little over five seconds after its start.
-TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
+TEST_F(DownloaderManager, WithThePortHeldElsewhereFinishesAfterItsPause) {
   SetClockScale(50.0);
   CPtyPair pty(3);
   CSerial holder;
@@ -141,6 +145,30 @@ TEST_F(DownloaderParts, ManagerWithThePortHeldElsewhereFinishesAfterItsPause) {
   ASSERT_TRUE(manager.Start());
   EXPECT_FALSE(manager.IsFinished());
   manager.Stop();
+}
+
+// A run holds its callback only while it runs: a second run started without
+// a new one reports to nobody, so that a dialog gone after its download is
+// never called.
+TEST_F(DownloaderManager, ARunForgetsItsCallbackAtItsEnd) {
+  SetClockScale(50.0);
+  CPtyPair pty(3);
+  CFWDownloaderManager manager;
+  CRecordingCallback callback;
+  manager.SetFirmware(Utf8ToWide(WriteFirmware({0xAB})), MSG_HOST_FW_UPDATE);
+  manager.SetCallback(&callback);
+  for (int nRun = 1; nRun <= 2; ++nRun) {
+    SCOPED_TRACE(nRun);
+    ASSERT_TRUE(manager.Start());
+    while (!manager.IsFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    manager.Stop();
+    // The peer never answers: the first run ends with the size step's
+    // failure, and the second reports nothing to the first's callback.
+    const std::vector<std::string> messages = callback.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "보른 펌웨어 업데이트에 실패 했습니다.");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "초기화 중입니다."), 1);
+  }
 }
 
 }  // namespace
