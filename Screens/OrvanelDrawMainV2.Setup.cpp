@@ -105,12 +105,12 @@ void COrvanelDrawMainV2::DrawLine(CDoubleBufferDC& frame, int nPenStyle, CPoint 
 // The lit option is the module's selection, the dot the value in force; the
 // two are independent.
 void COrvanelDrawMainV2::DrawSetupOptionPage(CDoubleBufferDC& frame, CBitmap& page, CBitmap& optionTiles,
-                                             int nState, const CRect* prcOptions, const CRect* prcDots) {
+                                             int nState, const CRect (&rcOptions)[2], const CRect (&rcDots)[2]) {
   PaintWholePanel(frame, page);
   const int nSelection = m_pAudioData->m_nSetupSelection;
   if (nSelection == 1 || nSelection == 2)
-    PaintTile(frame, optionTiles, prcOptions[nSelection - 1], nSelection - 1, PAGE_OPAQUE);
-  PaintBlock(frame, m_bmpRadioDot, prcDots[nState == 1 ? 0 : 1], 0, 0, PAGE_KEYED);
+    PaintTile(frame, optionTiles, rcOptions[nSelection - 1], nSelection - 1, PAGE_OPAQUE);
+  PaintBlock(frame, m_bmpRadioDot, rcDots[nState == 1 ? 0 : 1], 0, 0, PAGE_KEYED);
 }
 
 void COrvanelDrawMainV2::DrawSetupAvc(CDoubleBufferDC& frame) {
