@@ -3,8 +3,6 @@
 // background.
 #include "Screens/OrvanelDrawMainV2.h"
 
-#include <iterator>
-
 #include "Platform/Core/Trace.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/PagePaint.h"
@@ -152,27 +150,27 @@ void COrvanelDrawMainV2::DrawBarPhoneIcon(CDoubleBufferDC& frame) {
 
 void COrvanelDrawMainV2::DrawBarRadioAM(CDoubleBufferDC& frame) {
   PaintTile(frame, m_bmpBarUnits, g_rcBarBandUnit, 1, PAGE_OPAQUE);
-  DrawBarFrequencyDigits(frame, g_rcBarAmDigits, static_cast<int>(std::size(g_rcBarAmDigits)), -1);
+  DrawBarFrequencyDigits(frame, g_rcBarAmDigits, -1);
   DrawBarPreset(frame);
 }
 
 void COrvanelDrawMainV2::DrawBarRadioFM(CDoubleBufferDC& frame) {
   PaintTile(frame, m_bmpBarUnits, g_rcBarBandUnit, 0, PAGE_OPAQUE);
-  DrawBarFrequencyDigits(frame, g_rcBarFmDigits, static_cast<int>(std::size(g_rcBarFmDigits)), 1);
+  DrawBarFrequencyDigits(frame, g_rcBarFmDigits, 1);
   DrawBarPreset(frame);
 }
 
 // From the last character backwards, one per cell; a text longer than the
 // cells shows only its last characters, as many as there are cells.
-void COrvanelDrawMainV2::DrawBarFrequencyDigits(CDoubleBufferDC& frame, const CRect* prcCells, int nCells,
-                                                int nPointCell) {
+template <size_t N>
+void COrvanelDrawMainV2::DrawBarFrequencyDigits(CDoubleBufferDC& frame, const CRect (&rcCells)[N], int nPointCell) {
   const CString& strFrequency = m_pAudioData->m_strFrequency;
   const int nLength = strFrequency.GetLength();
-  for (int nCell = 0; nCell < nCells && nCell < nLength; ++nCell) {
+  for (int nCell = 0; nCell < static_cast<int>(N) && nCell < nLength; ++nCell) {
     if (nCell == nPointCell)
-      PaintGlyph(frame, m_bmpBarFreqDigits, prcCells[nCell], kDigitWidth, kSeparator, PAGE_KEYED);
+      PaintGlyph(frame, m_bmpBarFreqDigits, rcCells[nCell], kDigitWidth, kSeparator, PAGE_KEYED);
     else
-      PaintDigitOf(frame, m_bmpBarFreqDigits, kDigitWidth, prcCells[nCell], strFrequency[nLength - 1 - nCell]);
+      PaintDigitOf(frame, m_bmpBarFreqDigits, kDigitWidth, rcCells[nCell], strFrequency[nLength - 1 - nCell]);
   }
 }
 

@@ -33,22 +33,22 @@ void COrvanelDrawMainV2::DrawSetupBluetooth(CDoubleBufferDC& frame) {
   const int nSelection = m_pAudioData->m_nSetupSelection;
   if (nFocus == 0x70 || nFocus == 0x80) {
     // The question ignores the selection.
-    PaintBlock(frame, m_bmpBtOffQuestion, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+    PaintWholePanel(frame, m_bmpBtOffQuestion);
     const int nButton = nFocus == 0x70 ? 0 : 1;
     PaintTile(frame, m_bmpBtQuestionFocus, g_rcBtQuestionButtons[nButton], nButton, PAGE_OPAQUE);
     return;
   }
   if (nSelection == 0) {
-    PaintBlock(frame, m_bmpBtMenuPanel, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+    PaintWholePanel(frame, m_bmpBtMenuPanel);
     if (nFocus >= 0x10 && nFocus <= 0x60) {
-      const int r = nFocus / 0x10 - 1;
+      const int r = FocusRow(nFocus);
       PaintTile(frame, m_bmpBtMenuFocus, g_rcBtMenuButtons[r], r, PAGE_OPAQUE);
     }
     return;
   }
   // Another focus with a selection leaves the setup menu art under it as it is.
   if (!IsListFocus(nFocus)) return;
-  PaintBlock(frame, m_bmpBtListPanel, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+  PaintWholePanel(frame, m_bmpBtListPanel);
   // The list art's own caption reads connect phone; the others are pasted over it.
   if (nFocus == 0x30) PaintTile(frame, m_bmpBtHeaderLabels, g_rcBtListCaption, 3, PAGE_OPAQUE);
   else if (nFocus == 0x60) PaintTile(frame, m_bmpBtHeaderLabels, g_rcBtListCaption, 4, PAGE_OPAQUE);
@@ -65,7 +65,7 @@ void COrvanelDrawMainV2::DrawSetupBluetooth(CDoubleBufferDC& frame) {
 void COrvanelDrawMainV2::DrawPhoneStatus(CDoubleBufferDC& frame) {
   ASSERT(m_pAudioData != nullptr);
   if (!m_pAudioData) return;
-  PaintBlock(frame, m_bmpMessagePanel, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+  PaintWholePanel(frame, m_bmpMessagePanel);
   PaintText(frame, m_pAudioData->m_strPhoneStatus, g_rcMessageLine1, 30, TA_CENTER, kTextWhite);
   PaintText(frame, m_pAudioData->m_strPhoneDetail, g_rcMessageLine2, 30, TA_CENTER, kTextWhite);
 }
@@ -73,6 +73,6 @@ void COrvanelDrawMainV2::DrawPhoneStatus(CDoubleBufferDC& frame) {
 // The code the hands-free unit expects when a phone pairs with it; the
 // record holds no field for it.
 void COrvanelDrawMainV2::DrawPhoneRegistration(CDoubleBufferDC& frame) {
-  PaintBlock(frame, m_bmpBtRegisterPanel, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+  PaintWholePanel(frame, m_bmpBtRegisterPanel);
   PaintText(frame, m_strPairingCode, g_rcBtPairingCode, 21, TA_LEFT, kPairingCodeColour);
 }

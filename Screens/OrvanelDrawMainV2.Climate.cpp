@@ -2,6 +2,7 @@
 // along the bottom of the full screen or in the climate bar, the outside
 // temperature, and on the full screen the battery voltage.
 #include <cmath>
+#include <iterator>
 
 #include "Screens/LayoutRects.h"
 #include "Screens/OrvanelDrawMainV2.h"
@@ -20,9 +21,9 @@ struct ClimateArt {
   PageCopy gaugeCopy;  // fan gauge and airflow icon
   CBitmap& bmpAutoAc;
   const CRect& rcFahrenheit;
-  const CRect* prcTempDigits;  // 3, left to right
+  const CRect (&rcTempDigits)[3];  // left to right
   const CRect& rcSetTempArea;
-  const CRect* prcSetTempDigits;  // 4, right to left
+  const CRect (&rcSetTempDigits)[4];  // right to left
   const CRect& rcFanGauge;
   const CRect& rcAirflow;
   const CRect& rcAutoAc;
@@ -35,7 +36,7 @@ constexpr int kSeparatorGlyph = 10;
 void PaintOutsideTemp(CDoubleBufferDC& frame, const ClimateArt& art, const ClimateData& climate) {
   if (climate.m_nTempUnit == 2) PaintTile(frame, art.bmpFahrenheit, art.rcFahrenheit, 0, PAGE_OPAQUE);
   const int t = climate.m_nOutsideTemp;
-  const CRect* cells = art.prcTempDigits;
+  const auto& cells = art.rcTempDigits;
   const int w = cells[0].Width();
   auto glyph = [&](int nCell, int nGlyph) { PaintGlyph(frame, art.bmpTempDigits, cells[nCell], w, nGlyph, art.tempDigitCopy); };
   if (t >= 0 && t <= 9) {
@@ -63,9 +64,9 @@ void PaintSetTemp(CDoubleBufferDC& frame, const ClimateArt& art, const ClimateDa
   if (bLow || bHigh || !std::isfinite(v)) return;
   CString str;
   str.Format(L"%.1f", v);
-  const CRect* cells = art.prcSetTempDigits;
+  const auto& cells = art.rcSetTempDigits;
   const int w = cells[0].Width();
-  for (int nCell = 0, i = str.GetLength() - 1; nCell < 4 && i >= 0; ++nCell, --i) {
+  for (int nCell = 0, i = str.GetLength() - 1; nCell < static_cast<int>(std::size(cells)) && i >= 0; ++nCell, --i) {
     const int nGlyph = nCell == 1 ? kSeparatorGlyph : DigitGlyph(str[i]);
     PaintGlyph(frame, art.bmpSetTempDigits, cells[nCell], w, nGlyph, art.setTempDigitCopy);
   }

@@ -17,19 +17,12 @@ constexpr int kGridStepX = 8;
 constexpr int kGridStepY = 4;
 const CSize kPositionDotSize(13, 13);
 
-// Row r of a page's focus code 0x10 * (r + 1).
-int FocusRow(int nFocus) { return nFocus / 0x10 - 1; }
-
 // "000" at 0, else the letter of the side and the distance from the centre.
 CString PositionText(int nValue, TCHAR chPositive, TCHAR chNegative) {
   if (nValue == 0) return L"000";
   CString str;
   str.Format(L"%c%02d", nValue > 0 ? chPositive : chNegative, std::abs(nValue));
   return str;
-}
-
-void PaintWholePanel(CDoubleBufferDC& frame, CBitmap& art) {
-  PaintBlock(frame, art, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
 }
 
 // The lit copy of a button: the block at rcSource of a highlight art.
@@ -112,12 +105,12 @@ void COrvanelDrawMainV2::DrawLine(CDoubleBufferDC& frame, int nPenStyle, CPoint 
 // The lit option is the module's selection, the dot the value in force; the
 // two are independent.
 void COrvanelDrawMainV2::DrawSetupOptionPage(CDoubleBufferDC& frame, CBitmap& page, CBitmap& optionTiles,
-                                             int nState, const CRect* prcOptions, const CRect* prcDots) {
+                                             int nState, const CRect (&rcOptions)[2], const CRect (&rcDots)[2]) {
   PaintWholePanel(frame, page);
   const int nSelection = m_pAudioData->m_nSetupSelection;
   if (nSelection == 1 || nSelection == 2)
-    PaintTile(frame, optionTiles, prcOptions[nSelection - 1], nSelection - 1, PAGE_OPAQUE);
-  PaintBlock(frame, m_bmpRadioDot, prcDots[nState == 1 ? 0 : 1], 0, 0, PAGE_KEYED);
+    PaintTile(frame, optionTiles, rcOptions[nSelection - 1], nSelection - 1, PAGE_OPAQUE);
+  PaintBlock(frame, m_bmpRadioDot, rcDots[nState == 1 ? 0 : 1], 0, 0, PAGE_KEYED);
 }
 
 void COrvanelDrawMainV2::DrawSetupAvc(CDoubleBufferDC& frame) {

@@ -195,7 +195,9 @@ class COrvanelDrawMainV2 {
   void DrawBarAuxConnected(CDoubleBufferDC& frame);
   void DrawBarRadioAM(CDoubleBufferDC& frame);
   void DrawBarRadioFM(CDoubleBufferDC& frame);
-  void DrawBarFrequencyDigits(CDoubleBufferDC& frame, const CRect* prcCells, int nCells, int nPointCell);
+  // Defined beside its two callers, the bar's radio painters.
+  template <size_t N>
+  void DrawBarFrequencyDigits(CDoubleBufferDC& frame, const CRect (&rcCells)[N], int nPointCell);
   void DrawBarPreset(CDoubleBufferDC& frame);
   void DrawBarCdTrack(CDoubleBufferDC& frame);
   void DrawBarPlayTime(CDoubleBufferDC& frame, const CString& strTime);
@@ -203,7 +205,7 @@ class COrvanelDrawMainV2 {
   void DrawBarMediaText(CDoubleBufferDC& frame);
   void DrawBarPhoneText(CDoubleBufferDC& frame);
   void DrawSetupOptionPage(CDoubleBufferDC& frame, CBitmap& page, CBitmap& optionTiles, int nState,
-                           const CRect* prcOptions, const CRect* prcDots);
+                           const CRect (&rcOptions)[2], const CRect (&rcDots)[2]);
   static void DrawLine(CDoubleBufferDC& frame, int nPenStyle, CPoint ptFrom, CPoint ptTo, int nWidth);
   // Marks each rectangle for the next paint without erasing; an array's
   // count comes from its declaration.

@@ -1,5 +1,7 @@
 #include "Screens/PagePaint.h"
 
+#include "Screens/LayoutRects.h"
+
 void PaintBlock(CDoubleBufferDC& frame, CBitmap& bitmap, const CRect& rc, int xSrc, int ySrc, PageCopy copy) {
   // A picture that did not load leaves its place as painted before.
   if (!bitmap.GetSafeHandle()) return;
@@ -20,6 +22,12 @@ void PaintGlyph(CDoubleBufferDC& frame, CBitmap& bitmap, const CRect& rcCell, in
   if (nGlyph < 0 || nGlyph > 10) return;
   PaintBlock(frame, bitmap, rcCell, nGlyph * nDigitWidth, 0, copy);
 }
+
+void PaintWholePanel(CDoubleBufferDC& frame, CBitmap& art) {
+  PaintBlock(frame, art, g_rcSetupPanel, 0, 0, PAGE_OPAQUE);
+}
+
+int FocusRow(int nFocus) { return nFocus / 0x10 - 1; }
 
 int DigitGlyph(TCHAR ch) { return ch >= L'0' && ch <= L'9' ? ch - L'0' : -1; }
 

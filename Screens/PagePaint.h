@@ -22,6 +22,10 @@ void PaintGlyph(CDoubleBufferDC& frame, CBitmap& bitmap, const CRect& rcCell, in
 // The glyph of a character: 0-9 for a digit, -1 for anything else, which
 // draws nothing.
 int DigitGlyph(TCHAR ch);
+// A page art of the central panel, copied whole and opaque into it.
+void PaintWholePanel(CDoubleBufferDC& frame, CBitmap& art);
+// The row r of a panel page's focus code 0x10 * (r + 1).
+int FocusRow(int nFocus);
 // str in rc: bold Arial of nHeight, transparent background, clipped to rc;
 // nAlign TA_LEFT, TA_CENTER or TA_RIGHT picks the anchor's x.
 void PaintText(CDoubleBufferDC& frame, const CString& str, const CRect& rc, int nHeight, UINT nAlign, COLORREF crText);

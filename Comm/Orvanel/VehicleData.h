@@ -16,13 +16,10 @@ constexpr int kSourcePhoneRegistration = 0x52;
 constexpr int kSourceAux = 0x93;
 
 // Audio sources, tuner, disc and media play state, phone, clock setting,
-// sound and setup settings and the assembled texts.
-struct AudioData {
-  AudioData();
-  // The main window's copy: every field, except that a deck type of -1
-  // (nothing reported yet) keeps the value this record already holds.
-  AudioData& operator=(const AudioData& src);
-  AudioData(const AudioData&) = default;
+// sound and setup settings and the assembled texts: the fields of AudioData,
+// which the compiler copies, so that no field can be left out of a copy.
+struct AudioFields {
+  AudioFields();
 
   static constexpr int kTextLineCount = 8;
   static constexpr int kListItemCount = 8;
@@ -85,6 +82,17 @@ struct AudioData {
   CString m_strListItems[kListItemCount];
 };
 
+// The record: its fields and the main window's copy rule. It holds no field
+// of its own, so that the compiler's copy of AudioFields copies them all.
+struct AudioData : AudioFields {
+  AudioData() = default;
+  AudioData(const AudioData&) = default;
+  // The main window's copy: every field, except that a deck type of -1
+  // (nothing reported yet) keeps the value this record already holds.
+  AudioData& operator=(const AudioData& src);
+};
+static_assert(sizeof(AudioData) == sizeof(AudioFields), "AudioData's fields belong in AudioFields");
+
 // Climate control, outside temperature and the module's clock text.
 struct ClimateData {
   ClimateData();
@@ -106,7 +114,7 @@ struct ClimateData {
 // and lamp state.
 struct ModuleInfo {
   ModuleInfo();
-  ModuleInfo& operator=(const ModuleInfo& src);
+  ModuleInfo& operator=(const ModuleInfo& src) = default;
   ModuleInfo(const ModuleInfo&) = default;
 
   CString m_strVersion;

@@ -6,7 +6,7 @@
 #include "Platform/Gdi/Gdi.h"
 
 CArtCanvas::CArtCanvas(int nWidth, int nHeight, ArtColour background)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_pixels(size_t(nWidth) * nHeight, background) {}
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_background(background), m_pixels(size_t(nWidth) * nHeight, background) {}
 
 GdiSurface CArtCanvas::Surface() { return GdiSurface{m_pixels.data(), m_nWidth, m_nHeight, m_nWidth}; }
 

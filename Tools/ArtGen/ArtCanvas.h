@@ -14,6 +14,8 @@ class CArtCanvas {
   CArtCanvas(int nWidth, int nHeight, ArtColour background);
 
   int Width() const { return m_nWidth; }
+  // The colour the canvas was created with: what a picture is painted on.
+  ArtColour Background() const { return m_background; }
   int Height() const { return m_nHeight; }
   DWORD* Pixels() { return m_pixels.data(); }
   GdiSurface Surface();
@@ -42,5 +44,6 @@ class CArtCanvas {
 
   int m_nWidth;
   int m_nHeight;
+  ArtColour m_background;
   std::vector<DWORD> m_pixels;
 };
