@@ -12,8 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <set>
 
+#include "Platform/Core/Trace.h"
+#include "Platform/Core/Utf8.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/Serial/Comm.h"
@@ -348,26 +352,31 @@ class CSerialPortObject : public CKernelObject {
 
 std::shared_ptr<CSerialPortObject> PortOf(HANDLE hFile) { return LookupKernelObjectAs<CSerialPortObject>(hFile); }
 
-}  // namespace
-
-std::string SerialDevicePath(int nPort) {
-  std::string strName = "COM" + std::to_string(nPort);
-  const char* pszPath = std::getenv(strName.c_str());
-  return pszPath != nullptr ? pszPath : "";
-}
-
-HANDLE OpenSerialPort(int nPort) {
-  std::string strPath = SerialDevicePath(nPort);
-  if (strPath.empty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
+// A port that has no device is retried in silence by its users (the link
+// probes every second), so the screen would look like a silent module. The
+// first open of each port that finds no device says once a run why, and how
+// to give it one.
+void ExplainMissingPort(int nPort, const std::string& strWhy) {
+  static std::mutex mutex;
+  static std::set<int> explained;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!explained.insert(nPort).second) return;
   }
-  return OpenSerialDevice(strPath);
+  const std::string strVariable = "COM" + std::to_string(nPort);
+  const std::string strLine = "Serial port " + strVariable + ": does not exist: " + strWhy + "; set " + strVariable +
+                              " to a device path (" + strVariable +
+                              "=/dev/ttyUSB0) or to the pty that \"ModuleSim run\" prints";
+  TraceWrite(nullptr, 0, Utf8ToWide(strLine.c_str()));
 }
 
-HANDLE OpenSerialDevice(const std::string& strDevicePath) {
+// Opens the device at the path. When the path names no usable device
+// (missing, not a terminal, not to be opened), pstrWhy gets the reason; a
+// device that another user holds is no such case and leaves it empty.
+HANDLE OpenDevice(const std::string& strDevicePath, std::string* pstrWhy) {
   int nFd = ::open(strDevicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (nFd < 0) {
+    *pstrWhy = std::strerror(errno);
     SetLastError(Win32ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
   }
@@ -376,7 +385,10 @@ HANDLE OpenSerialDevice(const std::string& strDevicePath) {
     SetLastError(dwError);
     return INVALID_HANDLE_VALUE;
   };
-  if (!::isatty(nFd)) return fail(ERROR_FILE_NOT_FOUND);
+  if (!::isatty(nFd)) {
+    *pstrWhy = "not a terminal device";
+    return fail(ERROR_FILE_NOT_FOUND);
+  }
   // flock holds against every other open, root's included; TIOCEXCL keeps
   // programs that do not lock away from the line.
   if (::flock(nFd, LOCK_EX | LOCK_NB) != 0) return fail(ERROR_ACCESS_DENIED);
@@ -386,15 +398,52 @@ HANDLE OpenSerialDevice(const std::string& strDevicePath) {
   ::ioctl(nFd, TIOCEXCL);
 
   struct termios tio;
-  if (::tcgetattr(nFd, &tio) != 0) return fail(Win32ErrorFromErrno(errno));
+  if (::tcgetattr(nFd, &tio) != 0) {
+    *pstrWhy = std::strerror(errno);
+    return fail(Win32ErrorFromErrno(errno));
+  }
   ::cfmakeraw(&tio);
   tio.c_cflag |= CLOCAL | CREAD;
   tio.c_iflag &= ~(IXON | IXOFF | IXANY);
   tio.c_cc[VMIN] = 1;
   tio.c_cc[VTIME] = 0;
-  if (::tcsetattr(nFd, TCSANOW, &tio) != 0) return fail(Win32ErrorFromErrno(errno));
+  if (::tcsetattr(nFd, TCSANOW, &tio) != 0) {
+    *pstrWhy = std::strerror(errno);
+    return fail(Win32ErrorFromErrno(errno));
+  }
   SetLastError(ERROR_SUCCESS);
   return RegisterKernelObject(std::make_shared<CSerialPortObject>(nFd));
+}
+
+}  // namespace
+
+std::string SerialDevicePath(int nPort) {
+  std::string strName = "COM" + std::to_string(nPort);
+  const char* pszPath = std::getenv(strName.c_str());
+  return pszPath != nullptr ? pszPath : "";
+}
+
+HANDLE OpenSerialPort(int nPort) {
+  const std::string strVariable = "COM" + std::to_string(nPort);
+  const char* pszPath = std::getenv(strVariable.c_str());
+  if (pszPath == nullptr || *pszPath == '\0') {
+    ExplainMissingPort(nPort, "the variable " + strVariable + (pszPath == nullptr ? " is not set" : " is empty"));
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::string strWhy;
+  HANDLE hPort = OpenDevice(pszPath, &strWhy);
+  if (hPort == INVALID_HANDLE_VALUE && !strWhy.empty()) {
+    const DWORD dwError = GetLastError();
+    ExplainMissingPort(nPort, strVariable + "=" + pszPath + ": " + strWhy);
+    SetLastError(dwError);
+  }
+  return hPort;
+}
+
+HANDLE OpenSerialDevice(const std::string& strDevicePath) {
+  std::string strWhy;
+  return OpenDevice(strDevicePath, &strWhy);
 }
 
 BOOL GetCommState(HANDLE hFile, LPDCB lpDCB) {

@@ -2,7 +2,11 @@
 // environment variable COM<n> names (COM3=/dev/ttyUSB0, or the path of a
 // pty). Without the variable the port does not exist (error 2): the program
 // never guesses a device. A path that is missing or is not a terminal device
-// is no port either (error 2).
+// is no port either (error 2). Its users retry such a port in silence, so
+// the first open of each port that finds no device writes one trace line a
+// run: the variable, why it gives no device (not set, or the path and the
+// system's reason) and how to set it. A device held by another user is no
+// such case and says nothing.
 //
 // The device is opened exclusively (TIOCEXCL and an flock; a second open
 // gives error 5), put in raw mode with XON/XOFF off in both directions so

@@ -7,56 +7,32 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "CommonFiles/Serial/Serial.h"
 #include "Platform/Kernel/Kernel.h"
+#include "Tests/Tools/ToolRun.h"
 #include "Tools/ModuleSim/HexText.h"
 #include "Tools/ModuleSim/ScenarioParser.h"
 
 namespace {
 
-struct ToolResult {
-  int nExitCode;
-  std::string strOut;
-  std::string strErr;
-};
-
-std::string ReadFile(const std::string& strPath) {
-  std::ifstream input(strPath);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
 class ModuleSimTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char szTemplate[] = "/tmp/vorn-modulesim-XXXXXX";
-    ASSERT_NE(mkdtemp(szTemplate), nullptr);
-    m_strFolder = szTemplate;
-  }
-  void TearDown() override { std::system(("rm -rf " + m_strFolder).c_str()); }
+  void SetUp() override { ASSERT_FALSE(m_run.Folder().empty()); }
 
   std::string WriteTemp(const std::string& strName, const std::string& strText) const {
-    std::string strPath = m_strFolder + "/" + strName;
-    std::ofstream(strPath) << strText;
-    return strPath;
+    return m_run.Write(strName, strText);
   }
 
   ToolResult RunTool(const std::string& strArgs, const std::string& strInput = "") const {
-    std::string strIn = WriteTemp("in.txt", strInput);
-    std::string strCommand = std::string(MODULESIM_PATH) + " " + strArgs + " <" + strIn + " >" + m_strFolder +
-                             "/out.txt 2>" + m_strFolder + "/err.txt";
-    int nStatus = std::system(strCommand.c_str());
-    return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadFile(m_strFolder + "/out.txt"),
-            ReadFile(m_strFolder + "/err.txt")};
+    return m_run.Run(std::string(MODULESIM_PATH) + " " + strArgs, strInput);
   }
 
-  std::string m_strFolder;
+  CToolRun m_run;
+  const std::string& m_strFolder = m_run.Folder();
 };
 
 TEST_F(ModuleSimTest, EncodePrintsTheWireBytesOfTheKnownFrames) {
@@ -106,8 +82,9 @@ TEST_F(ModuleSimTest, BadInputGetsAMessageAndAFailingExit) {
       {"encode 1000 GG", "", "not a hex byte"},
       {"decode", "00 10 C6 1F 7E 0", "odd number of hex digits"},
       {"run /no/such/scenario.scn", "", "cannot read scenario"},
-      {"frobnicate", "", "usage"},
-      {"encode", "", "usage"},
+      {"frobnicate", "", "unknown command frobnicate: encode, decode or run"},
+      {"encode", "", "encode needs a message ID"},
+      {"", "", "usage: ModuleSim encode"},
   };
   for (const auto& c : cases) {
     ToolResult result = RunTool(c.pszArgs, c.pszInput);
@@ -125,6 +102,48 @@ TEST_F(ModuleSimTest, BadInputGetsAMessageAndAFailingExit) {
   result = RunTool("run " + strScenario);
   EXPECT_NE(result.nExitCode, 0);
   EXPECT_NE(result.strErr.find("bad.scn:3: odd number of hex digits"), std::string::npos) << result.strErr;
+}
+
+// Help goes to standard output and succeeds, wherever it stands; an option
+// that cannot be taken is named with what it needs, on standard error.
+TEST_F(ModuleSimTest, HelpSucceedsAndAWrongOptionIsNamedWithWhatItNeeds) {
+  for (const char* pszArgs : {"--help", "-h", "run --help", "run --passive --identity 00 -h"}) {
+    ToolResult result = RunTool(pszArgs);
+    EXPECT_EQ(result.nExitCode, 0) << pszArgs;
+    EXPECT_EQ(result.strOut.rfind("usage: ModuleSim encode ID", 0), 0u) << pszArgs;
+    EXPECT_NE(result.strOut.find("--drop-ack K"), std::string::npos) << pszArgs;
+    EXPECT_EQ(result.strErr, "") << pszArgs;
+  }
+
+  const struct {
+    const char* pszArgs;
+    const char* pszProblem;
+  } cases[] = {
+      {"run --drop-ack", "--drop-ack needs a frame number K (1 the size frame"},
+      {"run --bad-crc 0", "--bad-crc: not a frame number: 0"},
+      {"run --late-ack 2x", "--late-ack: not a frame number: 2x"},
+      {"run --device", "--device needs the path of a serial device"},
+      {"run --image", "--image needs the path of the file for a completed image"},
+      {"run --baud", "--baud needs a line rate, such as 115200"},
+      {"run --baud fast", "--baud: not a rate: fast"},
+      {"run --identity", "--identity needs the identity payload, hex"},
+      {"run --identity 0G", "--identity: "},
+      {"run --passive --identity 0407", "--passive answers nothing and receives no download, so it takes no --identity"},
+      {"run --identity 0407 --passive", "so it takes no --identity"},
+      {"run --no-ack --passive", "so it takes no --no-ack"},
+      {"run --passive --image x.bin", "so it takes no --image"},
+      {"run --frobnicate", "unknown option '--frobnicate'"},
+      {"run a.scn b.scn", "one scenario only: a.scn, then b.scn"},
+      {"decode now", "decode takes no arguments"},
+  };
+  for (const auto& c : cases) {
+    ToolResult result = RunTool(c.pszArgs);
+    EXPECT_EQ(result.nExitCode, 2) << c.pszArgs;
+    EXPECT_EQ(result.strOut, "") << c.pszArgs;
+    EXPECT_EQ(result.strErr.rfind("ModuleSim: ", 0), 0u) << c.pszArgs;
+    EXPECT_NE(result.strErr.find(c.pszProblem), std::string::npos) << c.pszArgs << ": " << result.strErr;
+    EXPECT_NE(result.strErr.find("; see ModuleSim --help\n"), std::string::npos) << c.pszArgs;
+  }
 }
 
 TEST_F(ModuleSimTest, RunPlaysTheScenarioOverAPtyAndPrintsWhatTheHostSends) {

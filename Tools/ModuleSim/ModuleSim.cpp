@@ -28,20 +28,34 @@ std::atomic<bool> g_bStop{false};
 
 void OnSignal(int) { g_bStop = true; }
 
+const char kUsage[] =
+    "usage: ModuleSim encode ID [PAYLOAD...]\n"
+    "       ModuleSim decode < WIRE-HEX\n"
+    "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD]\n"
+    "                     [--image PATH] [--baud RATE] [FAULT...] [SCENARIO]\n"
+    "       ModuleSim --help\n"
+    "  encode prints the wire bytes of one frame (hex id, hex payload);\n"
+    "  decode prints one line per frame of the wire hex it reads.\n"
+    "  run opens PATH, or creates a pty and prints its path first, answers\n"
+    "  the head unit's first hello with the identity of the expected module\n"
+    "  (or PAYLOAD, hex; --passive answers nothing and receives no\n"
+    "  download), plays the scenario and prints every frame it receives.\n"
+    "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n"
+    "  A firmware download (start command 1002) is received as the module\n"
+    "  does and ends with one line \"download complete|incomplete|...\";\n"
+    "  --image PATH keeps a completed image, --baud RATE paces the line.\n"
+    "  Faults, for frame K (1 the size frame, then the data frames, then\n"
+    "  the file-CRC frame): --no-ack, --drop-ack K, --corrupt-ack K,\n"
+    "  --late-ack K, --double-ack K, --bad-crc K.\n";
+
 int Usage() {
-  std::cerr << "usage: ModuleSim encode ID [PAYLOAD...]\n"
-               "       ModuleSim decode < WIRE-HEX\n"
-               "       ModuleSim run [--device PATH] [--passive | --identity PAYLOAD]\n"
-               "                     [--image PATH] [--baud RATE] [FAULT...] [SCENARIO]\n"
-               "  run answers the head unit's first hello with the identity of the\n"
-               "  expected module (or PAYLOAD, hex); --passive answers nothing.\n"
-               "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n"
-               "  A firmware download (start command 1002) is received as the module\n"
-               "  does and ends with one line \"download complete|incomplete|...\";\n"
-               "  --image PATH keeps a completed image, --baud RATE paces the line.\n"
-               "  Faults, for frame K (1 the size frame, then the data frames, then\n"
-               "  the file-CRC frame): --no-ack, --drop-ack K, --corrupt-ack K,\n"
-               "  --late-ack K, --double-ack K, --bad-crc K.\n";
+  std::cerr << kUsage;
+  return kExitUsage;
+}
+
+// A command line that cannot run: what is wrong with it, in one line.
+int UsageError(const std::string& strProblem) {
+  std::cerr << "ModuleSim: " << strProblem << "; see ModuleSim --help\n";
   return kExitUsage;
 }
 
@@ -53,20 +67,13 @@ std::string DefaultScenario() {
   return strPath.substr(0, strPath.rfind('/') + 1) + "scenarios/demo.scn";
 }
 
-template <size_t N>
-int* FrameFault(const std::string& strArg, const std::pair<const char*, int*> (&faults)[N]) {
-  for (const auto& fault : faults) {
-    if (strArg == fault.first) return fault.second;
-  }
-  return nullptr;
-}
 int Fail(const std::string& strMessage) {
   std::cerr << "ModuleSim: " << strMessage << "\n";
   return kExitFailure;
 }
 
 int Encode(int argc, char** argv) {
-  if (argc < 3) return Usage();
+  if (argc < 3) return UsageError("encode needs a message ID, hex (2009 or 0x2009)");
   WORD wId = 0;
   std::string strError;
   if (!ParseMessageId(argv[2], &wId, &strError)) return Fail(strError);
@@ -122,42 +129,102 @@ bool ParseCount(const char* pszText, int* pnValue) {
   return true;
 }
 
-int Run(int argc, char** argv) {
-  DownloadOptions download;
-  const std::pair<const char*, int*> frameFaults[] = {
-      {"--drop-ack", &download.faults.nDropAck},     {"--corrupt-ack", &download.faults.nCorruptAck},
-      {"--late-ack", &download.faults.nLateAck},     {"--double-ack", &download.faults.nDoubleAck},
-      {"--bad-crc", &download.faults.nBadCrc},
-  };
+// What "run" was asked to do.
+struct RunOptions {
   std::string strDevice;
   std::string strScenario;
   bool bPassive = false;
   ByteVector identity = ExpectedIdentityPayload();
+  DownloadOptions download;
+  // The first option given that needs the module's answers, "" for none.
+  std::string strAnswering;
+};
+
+// Reads the options of "run" from argv[2] on; false with the problem.
+bool ParseRunOptions(int argc, char** argv, RunOptions* pOptions, std::string* pstrProblem) {
+  DownloadFaults& faults = pOptions->download.faults;
+  const std::pair<const char*, int*> frameFaults[] = {
+      {"--drop-ack", &faults.nDropAck},     {"--corrupt-ack", &faults.nCorruptAck}, {"--late-ack", &faults.nLateAck},
+      {"--double-ack", &faults.nDoubleAck}, {"--bad-crc", &faults.nBadCrc},
+  };
   for (int i = 2; i < argc; ++i) {
-    std::string strArg = argv[i];
-    if (strArg == "--device" && i + 1 < argc) {
-      strDevice = argv[++i];
-    } else if (strArg == "--image" && i + 1 < argc) {
-      download.strImagePath = argv[++i];
-    } else if (strArg == "--baud" && i + 1 < argc) {
-      int nBaud = 0;
-      if (!ParseCount(argv[++i], &nBaud)) return Fail("--baud: not a rate: " + std::string(argv[i]));
-      download.dwBaudRate = static_cast<DWORD>(nBaud);
-    } else if (strArg == "--no-ack") {
-      download.faults.bNoAck = true;
-    } else if (FrameFault(strArg, frameFaults) != nullptr && i + 1 < argc) {
-      if (!ParseCount(argv[++i], FrameFault(strArg, frameFaults))) return Fail(strArg + ": not a frame number: " + argv[i]);
-    } else if (strArg == "--passive") {
-      bPassive = true;
-    } else if (strArg == "--identity" && i + 1 < argc) {
+    const std::string strArg = argv[i];
+    // The value after an option; false when the command line ends first.
+    auto takeValue = [&](const char* pszWhat, std::string* pstrValue) {
+      if (i + 1 == argc) {
+        *pstrProblem = strArg + " needs " + pszWhat;
+        return false;
+      }
+      *pstrValue = argv[++i];
+      return true;
+    };
+    if (strArg == "--device") {
+      if (!takeValue("the path of a serial device", &pOptions->strDevice)) return false;
+      continue;
+    }
+    if (strArg == "--passive") {
+      pOptions->bPassive = true;
+      continue;
+    }
+    if (!strArg.empty() && strArg[0] != '-') {
+      if (!pOptions->strScenario.empty()) {
+        *pstrProblem = "one scenario only: " + pOptions->strScenario + ", then " + strArg;
+        return false;
+      }
+      pOptions->strScenario = strArg;
+      continue;
+    }
+    // Every other option needs the module's answers.
+    if (pOptions->strAnswering.empty()) pOptions->strAnswering = strArg;
+    std::string strValue;
+    int* pnFrame = nullptr;
+    for (const auto& fault : frameFaults) {
+      if (strArg == fault.first) pnFrame = fault.second;
+    }
+    if (strArg == "--identity") {
+      if (!takeValue("the identity payload, hex", &strValue)) return false;
       std::string strError;
-      if (!ParseHexBytes(argv[++i], &identity, &strError)) return Fail("--identity: " + strError);
-    } else if (strScenario.empty() && !strArg.empty() && strArg[0] != '-') {
-      strScenario = strArg;
+      if (!ParseHexBytes(strValue, &pOptions->identity, &strError)) {
+        *pstrProblem = "--identity: " + strError;
+        return false;
+      }
+    } else if (strArg == "--image") {
+      if (!takeValue("the path of the file for a completed image", &pOptions->download.strImagePath)) return false;
+    } else if (strArg == "--baud") {
+      if (!takeValue("a line rate, such as 115200", &strValue)) return false;
+      int nBaud = 0;
+      if (!ParseCount(strValue.c_str(), &nBaud)) {
+        *pstrProblem = "--baud: not a rate: " + strValue;
+        return false;
+      }
+      pOptions->download.dwBaudRate = static_cast<DWORD>(nBaud);
+    } else if (strArg == "--no-ack") {
+      faults.bNoAck = true;
+    } else if (pnFrame != nullptr) {
+      if (!takeValue("a frame number K (1 the size frame, then the data frames, then the file-CRC frame)", &strValue)) {
+        return false;
+      }
+      if (!ParseCount(strValue.c_str(), pnFrame)) {
+        *pstrProblem = strArg + ": not a frame number: " + strValue;
+        return false;
+      }
     } else {
-      return Usage();
+      *pstrProblem = "unknown option '" + strArg + "'";
+      return false;
     }
   }
+  if (pOptions->bPassive && !pOptions->strAnswering.empty()) {
+    *pstrProblem = "--passive answers nothing and receives no download, so it takes no " + pOptions->strAnswering;
+    return false;
+  }
+  return true;
+}
+
+int Run(int argc, char** argv) {
+  RunOptions options;
+  std::string strProblem;
+  if (!ParseRunOptions(argc, argv, &options, &strProblem)) return UsageError(strProblem);
+  std::string& strScenario = options.strScenario;
   if (strScenario.empty()) strScenario = DefaultScenario();
 
   std::vector<ScenarioStep> steps;
@@ -166,6 +233,7 @@ int Run(int argc, char** argv) {
   if (!parser.ParseFile(strScenario, &steps, &strError)) return Fail(strError);
 
   CSimPort port(g_bStop);
+  const std::string& strDevice = options.strDevice;
   if (strDevice.empty()) {
     std::string strPortPath;
     if (!port.CreatePty(&strPortPath, &strError)) return Fail(strError);
@@ -177,8 +245,8 @@ int Run(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   CScenarioPlayer passivePlayer(port, std::cout);
-  CModulePlayer modulePlayer(port, std::cout, identity, download);
-  CScenarioPlayer& player = bPassive ? passivePlayer : modulePlayer;
+  CModulePlayer modulePlayer(port, std::cout, options.identity, options.download);
+  CScenarioPlayer& player = options.bPassive ? passivePlayer : modulePlayer;
   const bool bPlayed = player.Play(steps, g_bStop);
   modulePlayer.EndDownload();
   if (!bPlayed) return Fail("writing to the line failed");
@@ -189,10 +257,19 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  for (int i = 1; i < argc; ++i) {
+    const std::string strArg = argv[i];
+    if (strArg == "--help" || strArg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
   if (argc < 2) return Usage();
   std::string strCommand = argv[1];
   if (strCommand == "encode") return Encode(argc, argv);
-  if (strCommand == "decode") return argc == 2 ? Decode() : Usage();
+  if (strCommand == "decode") {
+    return argc == 2 ? Decode() : UsageError("decode takes no arguments: it reads the wire hex from standard input");
+  }
   if (strCommand == "run") return Run(argc, argv);
-  return Usage();
+  return UsageError("unknown command " + strCommand + ": encode, decode or run");
 }

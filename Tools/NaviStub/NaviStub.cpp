@@ -1,23 +1,5 @@
-// The navigation program's stand-in, on the X11 display of DISPLAY.
-//
-//   NaviStub [--no-answer]
-//       Owns two windows titled "TavProcMgr" and "Pamu", prints "ready" once
-//       they exist, then one line per message they receive:
-//           <title> <id> <wParam> <lParam>
-//       (signed decimals; for a sent WM_COPYDATA, id 74, the last field is
-//       dwData; a posted 74 is printed as it came)
-//       and answers WM_COPYDATA with 1; with --no-answer it hangs in its
-//       first WM_COPYDATA instead (a program that stopped answering). Reads
-//       commands from standard input, one a line:
-//           post ID WPARAM LPARAM [TITLE]   post to TITLE (default "VORN")
-//           request WPARAM LPARAM           post 1439 to "VORN"
-//           quit                            post 1775 to "VORN"
-//           exit                            end NaviStub
-//       Ends on "exit", SIGINT or SIGTERM; the end of input does not end it.
-//   NaviStub post ID WPARAM LPARAM [TITLE]
-//       Posts one message and ends: 0 when the window was found, else 1.
-//   NaviStub shot FILE.png
-//       Saves the whole screen as a PNG.
+// The navigation program's stand-in, on the X11 display of DISPLAY; its
+// usage is kUsage below.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -37,6 +19,32 @@
 #include "Platform/Window/X11/X11Backend.h"
 
 namespace {
+
+const char kUsage[] =
+    "usage: NaviStub [--no-answer]\n"
+    "       NaviStub post ID WPARAM LPARAM [TITLE]\n"
+    "       NaviStub shot FILE.png\n"
+    "       NaviStub pixel X Y\n"
+    "       NaviStub --help\n"
+    "  The navigation program's stand-in, on the X display of DISPLAY.\n"
+    "  Without a command it owns two windows titled \"TavProcMgr\" and \"Pamu\",\n"
+    "  prints \"ready\" once they exist, then one line per message they receive:\n"
+    "      <title> <id> <wParam> <lParam>\n"
+    "  (signed decimals; for a sent WM_COPYDATA, id 74, the last field is\n"
+    "  dwData; a posted 74 is printed as it came), and answers WM_COPYDATA\n"
+    "  with 1; with --no-answer it hangs in its first WM_COPYDATA instead (a\n"
+    "  program that stopped answering). It reads commands from standard\n"
+    "  input, one a line:\n"
+    "      post ID WPARAM LPARAM [TITLE]   post to TITLE (default \"VORN\")\n"
+    "      request WPARAM LPARAM           post 1439 to \"VORN\"\n"
+    "      quit                            post 1775 to \"VORN\"\n"
+    "      exit                            end NaviStub\n"
+    "  and ends on \"exit\", SIGINT or SIGTERM; the end of input does not end it.\n"
+    "  post posts one message and ends: 0 when the window was found, else 1\n"
+    "  (1439 11 1 asks VornGUI for the full screen, 11 2 the audio bar, 11 0\n"
+    "  the climate bar, 10 0 the navigation picture; 1775 0 0 ends it).\n"
+    "  shot saves the whole screen as a PNG; pixel prints the colour of one\n"
+    "  screen pixel as RRGGBB.\n";
 
 const UINT kRequest = 1439;
 const UINT kQuit = 1775;
@@ -163,14 +171,17 @@ int Serve() {
   return 0;
 }
 
+bool GrabScreen(std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight) {
+  if (WindowBackend().GrabScreen(pPixels, pnWidth, pnHeight)) return true;
+  std::fprintf(stderr, "NaviStub: cannot read the screen\n");
+  return false;
+}
+
 int Shot(const char* pszPath) {
   std::vector<DWORD> pixels;
   int nWidth = 0;
   int nHeight = 0;
-  if (!WindowBackend().GrabScreen(&pixels, &nWidth, &nHeight)) {
-    std::fprintf(stderr, "NaviStub: cannot read the screen\n");
-    return 1;
-  }
+  if (!GrabScreen(&pixels, &nWidth, &nHeight)) return 1;
   GdiSurface surface{pixels.data(), nWidth, nHeight, nWidth};
   if (!SaveSurfacePng(surface, Utf8ToWide(pszPath))) {
     std::fprintf(stderr, "NaviStub: cannot write %s\n", pszPath);
@@ -179,45 +190,93 @@ int Shot(const char* pszPath) {
   return 0;
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: NaviStub [--no-answer]\n"
-               "       NaviStub post ID WPARAM LPARAM [TITLE]\n"
-               "       NaviStub shot FILE.png\n");
+int Pixel(long nX, long nY) {
+  std::vector<DWORD> pixels;
+  int nWidth = 0;
+  int nHeight = 0;
+  if (!GrabScreen(&pixels, &nWidth, &nHeight)) return 1;
+  if (nX < 0 || nY < 0 || nX >= nWidth || nY >= nHeight) {
+    std::fprintf(stderr, "NaviStub: %ld,%ld is off the %dx%d screen\n", nX, nY, nWidth, nHeight);
+    return 1;
+  }
+  std::printf("%06X\n", static_cast<unsigned>(pixels[static_cast<size_t>(nY) * nWidth + nX]));
+  return 0;
+}
+
+// A command line that cannot run: what is wrong with it, in one line.
+int UsageError(const std::string& strProblem) {
+  std::fprintf(stderr, "NaviStub: %s; see NaviStub --help\n", strProblem.c_str());
   return 2;
 }
 
-bool ParseLong(const char* psz, long* pnValue) {
+bool ParseLong(const std::string& strText, long* pnValue) {
   char* pszEnd = nullptr;
-  *pnValue = std::strtol(psz, &pszEnd, 0);
-  return pszEnd != psz && *pszEnd == '\0';
+  *pnValue = std::strtol(strText.c_str(), &pszEnd, 0);
+  return pszEnd != strText.c_str() && *pszEnd == '\0';
+}
+
+// The numbers of a command, each named for the message that needs it.
+bool ParseNumbers(const std::vector<std::string>& args, const std::vector<const char*>& names,
+                  std::vector<long>* pValues, std::string* pstrProblem) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    long nValue = 0;
+    if (!ParseLong(args[i + 1], &nValue)) {
+      *pstrProblem = args[0] + ": " + names[i] + " is not a number: " + args[i + 1];
+      return false;
+    }
+    pValues->push_back(nValue);
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& strArg : args) {
+    if (strArg == "--help" || strArg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
+  // The command line is checked whole before the display is opened.
+  std::vector<long> numbers;
+  std::string strProblem;
+  const std::string strCommand = args.empty() ? "" : args[0];
+  if (strCommand == "post") {
+    if (args.size() != 4 && args.size() != 5) return UsageError("post needs ID WPARAM LPARAM [TITLE]");
+    if (!ParseNumbers(args, {"ID", "WPARAM", "LPARAM"}, &numbers, &strProblem)) return UsageError(strProblem);
+  } else if (strCommand == "shot") {
+    if (args.size() != 2) return UsageError("shot needs the one PNG file to write");
+  } else if (strCommand == "pixel") {
+    if (args.size() != 3) return UsageError("pixel needs X Y");
+    if (!ParseNumbers(args, {"X", "Y"}, &numbers, &strProblem)) return UsageError(strProblem);
+  } else if (strCommand == "--no-answer") {
+    if (args.size() != 1) return UsageError("--no-answer takes no command after it");
+  } else if (!strCommand.empty() && strCommand[0] == '-') {
+    return UsageError("unknown option '" + strCommand + "'");
+  } else if (!strCommand.empty()) {
+    return UsageError("unknown command '" + strCommand + "': post, shot or pixel, or none to serve");
+  }
+
   if (!UseX11Backend()) {
-    std::fprintf(stderr, "NaviStub: no X display (DISPLAY is \"%s\")\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    std::fprintf(stderr, "NaviStub: no X display (DISPLAY is \"%s\")\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return 1;
   }
-  if (args.empty() || (args.size() == 1 && args[0] == "--no-answer")) {
-    g_bAnswerCopyData = args.empty();
+  int nResult = 0;
+  if (strCommand.empty() || strCommand == "--no-answer") {
+    g_bAnswerCopyData = strCommand.empty();
     return Serve();
   }
-  if (args[0] == "post" && (args.size() == 4 || args.size() == 5)) {
-    long nId = 0;
-    long nWParam = 0;
-    long nLParam = 0;
-    if (!ParseLong(argv[2], &nId) || !ParseLong(argv[3], &nWParam) || !ParseLong(argv[4], &nLParam)) return Usage();
-    BOOL bPosted = PostTo(args.size() == 5 ? args[4] : "VORN", static_cast<UINT>(nId), nWParam, nLParam);
-    ShutdownWindowBackend();
-    return bPosted ? 0 : 1;
+  if (strCommand == "post") {
+    nResult =
+        PostTo(args.size() == 5 ? args[4] : "VORN", static_cast<UINT>(numbers[0]), numbers[1], numbers[2]) ? 0 : 1;
+  } else if (strCommand == "shot") {
+    nResult = Shot(args[1].c_str());
+  } else {
+    nResult = Pixel(numbers[0], numbers[1]);
   }
-  if (args[0] == "shot" && args.size() == 2) {
-    int nResult = Shot(argv[2]);
-    ShutdownWindowBackend();
-    return nResult;
-  }
-  return Usage();
+  ShutdownWindowBackend();
+  return nResult;
 }

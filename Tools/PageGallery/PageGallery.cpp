@@ -1,10 +1,6 @@
 // Paints every page fixture and writes it as <folder>/<name>.png, so that
-// each page, overlay and popup can be looked at without a head unit.
-//
-//   PageGallery [--list] [--out FOLDER] [NAME...]
-//
-// Without names every fixture is painted; the folder defaults to "pages"
-// beside the program's folder (build/pages for build/bin/PageGallery).
+// each page, overlay and popup can be looked at without a head unit; its
+// usage is kUsage below.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,14 +19,30 @@ std::filesystem::path DefaultFolder() {
   return error ? std::filesystem::path("pages") : program.parent_path().parent_path() / "pages";
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: PageGallery [--list] [--out FOLDER] [NAME...]\n");
+const char kUsage[] =
+    "usage: PageGallery [--list] [--out FOLDER] [NAME...]\n"
+    "       PageGallery --help\n"
+    "  Paints every page fixture, or the pages NAME..., and writes each as\n"
+    "  FOLDER/<name>.png; FOLDER defaults to \"pages\" beside the program's\n"
+    "  folder (build/pages for build/bin/PageGallery). --list prints the page\n"
+    "  names. The art comes from VORN_ART_DIR, else res beside the program;\n"
+    "  no display is needed.\n";
+
+// A command line that cannot run: what is wrong with it, in one line.
+int UsageError(const std::string& strProblem) {
+  std::fprintf(stderr, "PageGallery: %s; see PageGallery --help\n", strProblem.c_str());
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   std::filesystem::path folder = DefaultFolder();
   std::vector<const PageFixture*> fixtures;
   for (int i = 1; i < argc; ++i) {
@@ -39,15 +51,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (std::strcmp(argv[i], "--out") == 0) {
-      if (++i == argc) return Usage();
+      if (++i == argc) return UsageError("--out needs the folder to write the pages to");
       folder = argv[i];
       continue;
     }
+    if (argv[i][0] == '-') return UsageError(std::string("unknown option '") + argv[i] + "'");
     const PageFixture* pFixture = FindPageFixture(argv[i]);
-    if (!pFixture) {
-      std::fprintf(stderr, "PageGallery: no page named '%s' (--list names them)\n", argv[i]);
-      return 2;
-    }
+    if (!pFixture) return UsageError(std::string("no page named '") + argv[i] + "' (--list names them)");
     fixtures.push_back(pFixture);
   }
   if (fixtures.empty())

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Platform/Core/Trace.h"
+#include "Platform/Core/Utf8.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Kernel.h"
 #include "Platform/Serial/Comm.h"
@@ -46,12 +48,52 @@ TEST(SerialPortTest, PortNamesMapToTheirDeviceOrDoNotExist) {
   ::unsetenv("COM43");
 }
 
+// Each port without a device says once why, however often it is retried
+// and in whatever letter case it is named; the error stays that of a
+// missing port.
+TEST(SerialPortTest, APortWithoutADeviceSaysOnceWhichVariableToSet) {
+  const struct {
+    LPCTSTR pszName;
+    LPCTSTR pszOtherCase;
+    const char* pszVariable;
+    const char* pszValue;
+    const char* pszWhy;
+  } cases[] = {
+      {L"COM71:", L"com71:", "COM71", nullptr, "the variable COM71 is not set"},
+      {L"COM72:", L"com72:", "COM72", "", "the variable COM72 is empty"},
+      {L"COM73:", L"com73:", "COM73", "/dev/no-such-serial-device",
+       "COM73=/dev/no-such-serial-device: No such file or directory"},
+      {L"COM74:", L"com74:", "COM74", "/dev/null", "COM74=/dev/null: not a terminal device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszVariable);
+    if (c.pszValue == nullptr) {
+      ::unsetenv(c.pszVariable);
+    } else {
+      ::setenv(c.pszVariable, c.pszValue, 1);
+    }
+    CTraceCapture capture;
+    for (LPCTSTR pszName : {c.pszName, c.pszName, c.pszOtherCase}) {
+      EXPECT_EQ(OpenPort(pszName), INVALID_HANDLE_VALUE);
+      EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    }
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const std::string strVariable = c.pszVariable;
+    EXPECT_EQ(WideToUtf8(capture.Lines()[0]), "Serial port " + strVariable + ": does not exist: " + c.pszWhy +
+                                                  "; set " + strVariable + " to a device path (" + strVariable +
+                                                  "=/dev/ttyUSB0) or to the pty that \"ModuleSim run\" prints");
+    ::unsetenv(c.pszVariable);
+  }
+}
+
 TEST(SerialPortTest, OpenIsExclusiveUntilClosed) {
   CPtyPair pty(44);
+  CTraceCapture capture;
   HANDLE hFirst = OpenPort(L"COM44:");
   ASSERT_NE(hFirst, INVALID_HANDLE_VALUE);
   EXPECT_EQ(OpenPort(L"COM44:"), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(capture.Lines().empty()) << "a port in use has its device";
   CloseHandle(hFirst);
 
   HANDLE hAgain = OpenPort(L"COM44:");

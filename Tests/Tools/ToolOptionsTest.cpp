@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tests/Tools/ToolRun.h"
+
+namespace {
+
+struct OptionCase {
+  const char* pszArgs;
+  int nExitCode;
+  const char* pszErr;  // what standard error holds
+};
+
+// Runs every case without a display: help and option problems need none.
+void ExpectOptionCases(const std::string& strProgram, const char* pszUsage, const std::vector<OptionCase>& cases) {
+  CToolRun run;
+  for (const OptionCase& c : cases) {
+    ToolResult result = run.Run("env -u DISPLAY " + strProgram + " " + c.pszArgs);
+    EXPECT_EQ(result.nExitCode, c.nExitCode) << c.pszArgs;
+    if (c.nExitCode == 0) {
+      EXPECT_EQ(result.strOut.rfind(pszUsage, 0), 0u) << c.pszArgs << ": " << result.strOut;
+      EXPECT_EQ(result.strErr, "") << c.pszArgs;
+    } else {
+      EXPECT_EQ(result.strOut, "") << c.pszArgs;
+      EXPECT_NE(result.strErr.find(c.pszErr), std::string::npos) << c.pszArgs << ": " << result.strErr;
+    }
+  }
+}
+
+TEST(ToolOptionsTest, NaviStubHelpsAndNamesWhatACommandNeedsWithoutADisplay) {
+  ExpectOptionCases(NAVISTUB_PATH, "usage: NaviStub [--no-answer]\n",
+                    {
+                        {"--help", 0, ""},
+                        {"-h", 0, ""},
+                        {"post 1439 --help", 0, ""},
+                        {"post", 2, "NaviStub: post needs ID WPARAM LPARAM [TITLE]; see NaviStub --help\n"},
+                        {"post 1439 11", 2, "NaviStub: post needs ID WPARAM LPARAM [TITLE];"},
+                        {"post 1439 eleven 1", 2, "NaviStub: post: WPARAM is not a number: eleven;"},
+                        {"shot", 2, "NaviStub: shot needs the one PNG file to write;"},
+                        {"shot a.png b.png", 2, "NaviStub: shot needs the one PNG file to write;"},
+                        {"pixel 10", 2, "NaviStub: pixel needs X Y;"},
+                        {"pixel 10 y", 2, "NaviStub: pixel: Y is not a number: y;"},
+                        {"--no-answer post", 2, "NaviStub: --no-answer takes no command after it;"},
+                        {"--verbose", 2, "NaviStub: unknown option '--verbose';"},
+                        {"frobnicate", 2, "NaviStub: unknown command 'frobnicate'"},
+                        // A command it can take goes on to the display.
+                        {"post 1439 11 1", 1, "NaviStub: no X display"},
+                    });
+}
+
+TEST(ToolOptionsTest, PageGalleryHelpsAndNamesAWrongOption) {
+  ExpectOptionCases(
+      PAGEGALLERY_PATH, "usage: PageGallery [--list] [--out FOLDER] [NAME...]\n",
+      {
+          {"--help", 0, ""},
+          {"-h", 0, ""},
+          {"radio-fm --help", 0, ""},
+          {"--out", 2, "PageGallery: --out needs the folder to write the pages to; see PageGallery --help\n"},
+          {"--frobnicate", 2, "PageGallery: unknown option '--frobnicate';"},
+          {"no-such-page", 2, "PageGallery: no page named 'no-such-page' (--list names them);"},
+      });
+}
+
+}  // namespace
