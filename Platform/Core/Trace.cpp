@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
+#include "Platform/Core/Module.h"
 #include "Platform/Core/Utf8.h"
 
 namespace {
@@ -69,6 +71,28 @@ void AssertFailed(const char* pszFile, int nLine, const char* pszExpression) {
 }
 
 void OutputDebugString(LPCTSTR pszText) { TraceWrite(nullptr, 0, CString(pszText)); }
+
+void NoticeOnce(const CString& strSubject, const CString& strText) {
+  static std::mutex mutex;
+  static std::set<CString> said;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!said.insert(strSubject).second) return;
+  }
+  TraceSink sink;
+  {
+    std::lock_guard<std::mutex> lock(SinkMutex());
+    sink = CurrentSink();
+  }
+  if (sink) {
+    sink(nullptr, 0, strText);
+    return;
+  }
+  WCHAR szProgram[4096] = {0};
+  const CString strProgram(szProgram, static_cast<int>(GetModuleFileName(nullptr, szProgram, 4096)));
+  std::fprintf(stderr, "%s: %s\n", WideToUtf8(strProgram.Mid(strProgram.ReverseFind(L'/') + 1)).c_str(),
+               WideToUtf8(strText).c_str());
+}
 
 CTraceCapture::CTraceCapture() : m_pLines(std::make_shared<Lines_>()) {
   m_previous = SetTraceSink([pLines = m_pLines](const char*, int, const CString& strText) {

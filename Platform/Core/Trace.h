@@ -22,6 +22,13 @@ void AssertFailed(const char* pszFile, int nLine, const char* pszExpression);
 // The platform's OutputDebugString, without a source position.
 void OutputDebugString(LPCTSTR pszText);
 
+// A line for the person who sets the program up, about something the Linux
+// mapping takes from a setting (a port's device, the art folder) that would
+// otherwise fail in silence. It is said once a run per subject: to the trace
+// sink when a test installs one, else on stderr after the program's name,
+// also when VORN_TRACE=0 silences the trace, for it is no debugging aid.
+void NoticeOnce(const CString& strSubject, const CString& strText);
+
 #define TRACE(...) TraceFormat(__FILE__, __LINE__, __VA_ARGS__)
 #define ASSERT(expr) ((expr) ? static_cast<void>(0) : AssertFailed(__FILE__, __LINE__, #expr))
 #define VERIFY(expr) ASSERT(expr)

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
 
 #include "Platform/Core/Trace.h"
 #include "Platform/Core/Utf8.h"
@@ -357,17 +356,11 @@ std::shared_ptr<CSerialPortObject> PortOf(HANDLE hFile) { return LookupKernelObj
 // first open of each port that finds no device says once a run why, and how
 // to give it one.
 void ExplainMissingPort(int nPort, const std::string& strWhy) {
-  static std::mutex mutex;
-  static std::set<int> explained;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!explained.insert(nPort).second) return;
-  }
   const std::string strVariable = "COM" + std::to_string(nPort);
   const std::string strLine = "Serial port " + strVariable + ": does not exist: " + strWhy + "; set " + strVariable +
                               " to a device path (" + strVariable +
                               "=/dev/ttyUSB0) or to the pty that \"ModuleSim run\" prints";
-  TraceWrite(nullptr, 0, Utf8ToWide(strLine.c_str()));
+  NoticeOnce(Utf8ToWide(("serial port " + strVariable).c_str()), Utf8ToWide(strLine.c_str()));
 }
 
 // Opens the device at the path. When the path names no usable device

@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Module.h"
+#include "Platform/Core/Trace.h"
 #include "Platform/Core/Utf8.h"
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Gdi/Raster/GdiObjects.h"
@@ -50,23 +49,17 @@ CString ProgramPath() {
 }
 
 // Here the art is files beside the program, not resources inside it, so a
-// picture can be missing: the first failure of each file goes to stderr,
-// naming the file and the folder. It is not a trace line, so VORN_TRACE=0
-// does not silence it: unsaid, a missing picture is a blank with no cause.
+// picture can be missing: unsaid, it would be a blank with no cause.
 void ReportUnloadedArt(const CString& strFolder, const CString& strFile, DWORD dwError) {
-  static std::mutex mutex;
-  static std::set<CString> reported;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!reported.insert(strFolder + L"/" + strFile).second) return;
-  }
-  const CString strProgram = ProgramPath();
-  const std::string strWhy = dwError == ERROR_FILE_NOT_FOUND       ? "it is missing or not a readable file"
-                             : dwError == ERROR_INVALID_PARAMETER ? "it is not a 24- or 32-bit uncompressed BMP"
-                                                                   : "error " + std::to_string(dwError);
-  std::fprintf(stderr, "%s: bitmap %s could not be loaded from %s: %s\n",
-               WideToUtf8(strProgram.Mid(strProgram.ReverseFind(L'/') + 1)).c_str(), WideToUtf8(strFile).c_str(),
-               WideToUtf8(strFolder).c_str(), strWhy.c_str());
+  const LPCTSTR pszWhy = dwError == ERROR_FILE_NOT_FOUND       ? L"it is missing or not a readable file"
+                         : dwError == ERROR_INVALID_PARAMETER ? L"it is not a 24- or 32-bit uncompressed BMP"
+                                                               : nullptr;
+  CString strWhy = pszWhy;
+  if (pszWhy == nullptr) strWhy.Format(L"error %lu", static_cast<unsigned long>(dwError));
+  CString strText;
+  strText.Format(L"bitmap %s could not be loaded from %s: %s", static_cast<LPCTSTR>(strFile),
+                 static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strWhy));
+  NoticeOnce(L"bitmap " + strFolder + L"/" + strFile, strText);
 }
 
 }  // namespace
