@@ -11,8 +11,38 @@ namespace {
 
 const int kActionPress = 2;
 const int kActionHold = 3;
-// The key that pins the full screen or hides the window when held.
+
+// The steering keys by what the main window does with them. Held, the
+// pin-or-hide key pins the full screen or hides the window; with no audio
+// source the show keys bring the window up, and the navigation keys pressed
+// send their command to the navigation program (on the auxiliary input only
+// those marked so).
 const int kKeyPinOrHide = 2;
+const int kShowKeys[] = {3, 6, 7, 8};
+
+struct NaviKey {
+  int nKey;
+  int nCommand;
+  bool bOnAux;
+};
+const NaviKey kNaviKeys[] = {{0, NAVI_COMMAND_KEY_0, true},
+                             {1, NAVI_COMMAND_KEY_1, true},
+                             {4, NAVI_COMMAND_KEY_4, false},
+                             {5, NAVI_COMMAND_KEY_5, false}};
+
+bool IsShowKey(int nKey) {
+  for (int nShowKey : kShowKeys)
+    if (nKey == nShowKey) return true;
+  return false;
+}
+
+// The navigation key of a code, with no source or on the auxiliary input;
+// nullptr when the key sends no command there.
+const NaviKey* FindNaviKey(int nKey, bool bOnAux) {
+  for (const NaviKey& key : kNaviKeys)
+    if (key.nKey == nKey && (key.bOnAux || !bOnAux)) return &key;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -137,24 +167,22 @@ void CVornGUIDlg::PinOrHide() {
 
 void CVornGUIDlg::ActOnKey(int nSource, int nKey, int nAction) {
   if (nSource == kSourceOff) {
-    // With no audio source the steering keys move the navigation program.
-    static const int kCommands[] = {119, 118, 0, 0, 120, 121};
+    const NaviKey* pNaviKey = FindNaviKey(nKey, false);
     if (nKey == kKeyPinOrHide) {
       if (nAction == kActionHold) {
         PinOrHide();
       } else {
         ShowForKeyAndRedraw(nSource);
       }
-    } else if (nKey == 3 || nKey == 6 || nKey == 7 || nKey == 8) {
+    } else if (IsShowKey(nKey)) {
       ShowForKeyAndRedraw(nSource);
-    } else if ((nKey == 0 || nKey == 1 || nKey == 4 || nKey == 5) && nAction == kActionPress) {
-      PostNaviCommand(kCommands[nKey]);
+    } else if (pNaviKey != nullptr && nAction == kActionPress) {
+      PostNaviCommand(pNaviKey->nCommand);
     }
   } else if (nSource == kSourceAux) {
-    if (nAction == kActionPress && nKey == 0) {
-      PostNaviCommand(119);
-    } else if (nAction == kActionPress && nKey == 1) {
-      PostNaviCommand(118);
+    const NaviKey* pNaviKey = FindNaviKey(nKey, true);
+    if (nAction == kActionPress && pNaviKey != nullptr) {
+      PostNaviCommand(pNaviKey->nCommand);
     } else if (nAction == kActionPress) {
       ShowForKeyAndRedraw(nSource);
     } else if (nAction == kActionHold && nKey == kKeyPinOrHide) {

@@ -70,7 +70,8 @@ void CVornGUIDlg::ApplySoundSettingData(const AudioData& data) {
       bVisible = TRUE;
     }
   }
-  if (data.m_nSoundFlags != old.m_nSoundFlags) PostNaviCommand(data.m_nSoundFlags == 0 ? 125 : 126);
+  if (data.m_nSoundFlags != old.m_nSoundFlags)
+    PostNaviCommand(data.m_nSoundFlags == 0 ? NAVI_COMMAND_SOUND_FLAGS_CLEARED : NAVI_COMMAND_SOUND_FLAGS_SET);
   if (bVisible) UpdateAudioScreen(&data);
 }
 
@@ -166,15 +167,16 @@ void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
   if (IsMediaSource(nSource)) m_nLastMediaSource = nSource;
   if (bSourceChanged) {
     if (nSource == kSourceAux) {
-      PostNaviCommand(140);
+      PostNaviCommand(NAVI_COMMAND_AUX_SOURCE_CHANGED);
     } else if (IsMediaSource(nSource)) {
-      PostNaviCommand(139);
+      PostNaviCommand(NAVI_COMMAND_SOURCE_CHANGED);
     }
     if (m_nLastMediaSource == kSourceAux && nSource == kSourceOff) {
       m_nLastMediaSource = 0;
-      PostNaviCommand(139);
+      PostNaviCommand(NAVI_COMMAND_SOURCE_CHANGED);
     } else {
-      PostNaviCommand(m_nLastMediaSource == kSourceAux ? 140 : 139);
+      PostNaviCommand(m_nLastMediaSource == kSourceAux ? NAVI_COMMAND_AUX_SOURCE_CHANGED
+                                                      : NAVI_COMMAND_SOURCE_CHANGED);
     }
   }
 }
