@@ -3,8 +3,7 @@
 // which compares it with the main window's audio record, copies it in,
 // redraws what changed, brings the window up and tells the navigation
 // program of source and sound changes.
-#include <utility>
-
+#include "Comm/Orvanel/AudioSources.h"
 #include "ConfigFile.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUIDlg.h"
@@ -13,27 +12,9 @@ namespace {
 
 BOOL CStringDiffers(const CString& strOld, const CString& strNew) { return strOld != strNew ? TRUE : FALSE; }
 
-// The sources the navigation program hears about (0x93 is the auxiliary
-// input).
-BOOL IsMediaSource(int nSource) {
-  return nSource == kSourceRadio || nSource == 0x51 || (nSource >= 0x70 && nSource <= 0x75) ||
-                 (nSource >= 0x80 && nSource <= 0x85) || (nSource >= 0x90 && nSource <= 0x93) ||
-                 (nSource >= 0xA0 && nSource <= 0xA2)
-             ? TRUE
-             : FALSE;
-}
-
-// The sources whose pages show the audio content.
-BOOL IsAudioPageSource(int nSource) { return IsMediaSource(nSource) && !(nSource >= 0x70 && nSource <= 0x75); }
-
 }  // namespace
 
-BOOL CVornGUIDlg::IsKnownAudioSource(int nSource) {
-  return nSource == kSourceOff || nSource == kSourceRadio || nSource == kSourceSetup ||
-                 (nSource >= 0x50 && nSource <= 0x52) || IsMediaSource(nSource)
-             ? TRUE
-             : FALSE;
-}
+BOOL CVornGUIDlg::IsKnownAudioSource(int nSource) { return IsKnownSource(nSource) ? TRUE : FALSE; }
 
 BOOL CVornGUIDlg::TakeAudioRecord(const AudioData& data) {
   if (!IsKnownAudioSource(data.m_nSource)) return FALSE;
@@ -43,8 +24,7 @@ BOOL CVornGUIDlg::TakeAudioRecord(const AudioData& data) {
 
 void CVornGUIDlg::UpdateAudioScreen(const AudioData* pData) {
   RestartAutoReturnTimer(m_nAutoReturnIndex);
-  const int nSource = g_guiAudioData.m_nSource;
-  if (m_nDisplayMode == LAYOUT_FULL || nSource == kSourceSetup || nSource == kSourcePhoneRegistration) {
+  if (m_nDisplayMode == LAYOUT_FULL || AudioSourceOf(g_guiAudioData.m_nSource).IsFullScreenOnly()) {
     ShowFullScreen(TRUE);
     InvalidateRect(&g_rcScreen, FALSE);
   } else {
@@ -79,6 +59,7 @@ void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
   const int nSource = data.m_nSource;
+  const AudioSource& source = AudioSourceOf(nSource);
   const BOOL bSourceChanged = nSource != old.m_nSource;
   BOOL bVisible = FALSE;
 
@@ -102,25 +83,32 @@ void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
     }
   } else {
     if (bSourceChanged || data.m_byPrevStatusCode != 0) {
-      if (nSource == kSourceOff) {
-        m_drawMain.SetContentOff();
-        m_drawMain.SetBarContentOff();
-        bVisible = TRUE;
-      } else if (nSource == kSourceSetup || nSource == kSourcePhoneRegistration) {
-        m_drawMain.SetContentSetup();
-        bVisible = TRUE;
-      } else if (nSource == kSourcePhoneStatus) {
-        if (old.m_nSource == kSourceOff) {
+      switch (source.content) {
+        case SourceContent::Off:
+          m_drawMain.SetContentOff();
+          m_drawMain.SetBarContentOff();
+          bVisible = TRUE;
+          break;
+        case SourceContent::Setup:
+          m_drawMain.SetContentSetup();
+          bVisible = TRUE;
+          break;
+        case SourceContent::PhoneStatus:
+          if (old.m_nSource == kSourceOff) {
+            m_drawMain.SetContentAudio();
+            m_drawMain.SetBarContentAudio();
+          }
+          m_drawMain.InvalidateMessage();
+          m_drawMain.InvalidateBarText();
+          bVisible = TRUE;
+          break;
+        case SourceContent::Audio:
           m_drawMain.SetContentAudio();
           m_drawMain.SetBarContentAudio();
-        }
-        m_drawMain.InvalidateMessage();
-        m_drawMain.InvalidateBarText();
-        bVisible = TRUE;
-      } else if (IsAudioPageSource(nSource)) {
-        m_drawMain.SetContentAudio();
-        m_drawMain.SetBarContentAudio();
-        bVisible = TRUE;
+          bVisible = TRUE;
+          break;
+        case SourceContent::Kept:
+          break;
       }
       m_drawMain.InvalidateDiscSlots();
     }
@@ -164,11 +152,11 @@ void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
   if (old.m_nVolumeShown == 1) bVisible = FALSE;
   if (bVisible) UpdateAudioScreen(&data);
 
-  if (IsMediaSource(nSource)) m_nLastMediaSource = nSource;
+  if (source.IsMedia()) m_nLastMediaSource = nSource;
   if (bSourceChanged) {
     if (nSource == kSourceAux) {
       PostNaviCommand(NAVI_COMMAND_AUX_SOURCE_CHANGED);
-    } else if (IsMediaSource(nSource)) {
+    } else if (source.IsMedia()) {
       PostNaviCommand(NAVI_COMMAND_SOURCE_CHANGED);
     }
     if (m_nLastMediaSource == kSourceAux && nSource == kSourceOff) {
@@ -184,20 +172,14 @@ void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
 void CVornGUIDlg::ApplyDiscPlayData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  const int nSource = data.m_nSource;
+  const AudioSource& source = AudioSourceOf(data.m_nSource);
   BOOL bVisible = FALSE;
-  const BOOL bDiscTime = nSource == 0x80 || nSource == 0x81 || nSource == 0x83 || nSource == 0x84;
-  const BOOL bUsbTime = nSource == 0xA0 || nSource == 0xA1;
-  const BOOL bIpodTime = nSource == 0x90 || nSource == 0x91;
-  const std::pair<BOOL, CString AudioData::*> times[] = {
-      {bDiscTime, &AudioData::m_strTimeDisc}, {bUsbTime, &AudioData::m_strTimeUsb}, {bIpodTime, &AudioData::m_strTimeIpod}};
-  for (const auto& time : times) {
-    if (time.first && CStringDiffers(old.*time.second, data.*time.second)) {
-      m_drawMain.InvalidatePlayTime();
-      m_drawMain.InvalidateBarPlayTime();
-    }
+  // Only the source's own play time and, on the track page, its track.
+  if (source.pTime != nullptr && CStringDiffers(old.*source.pTime, data.*source.pTime)) {
+    m_drawMain.InvalidatePlayTime();
+    m_drawMain.InvalidateBarPlayTime();
   }
-  if (nSource == 0x80 && data.m_wDiscTrack != old.m_wDiscTrack) {
+  if (source.fullPage == SourcePage::CdTrack && data.m_wDiscTrack != old.m_wDiscTrack) {
     m_drawMain.InvalidateTrackNumber();
     m_drawMain.InvalidateBarTrackNumber();
   }
@@ -213,27 +195,17 @@ void CVornGUIDlg::ApplyDiscPlayData(const AudioData& data) {
 
 void CVornGUIDlg::ApplyTextInfoData(const AudioData& data) {
   if (!TakeAudioRecord(data)) return;
-  switch (data.m_nSource) {
-    case 0x80:
-    case 0x83:
-    case 0x90:
-    case 0xA0:
+  switch (AudioSourceOf(data.m_nSource).text) {
+    case SourceText::MediaText:
       m_drawMain.InvalidateMediaText();
       m_drawMain.InvalidateBarMediaText();
       break;
-    case 0x81:
-    case 0x82:
-    case 0x84:
-    case 0x85:
-    case 0x91:
-    case 0x92:
-    case 0xA1:
-    case 0xA2:
+    case SourceText::MediaTextAlt:
       m_drawMain.InvalidateMediaTextAlt();
       m_drawMain.InvalidateBarMediaTextAlt();
       UpdateAudioScreen(&data);
       break;
-    default:
+    case SourceText::None:
       break;
   }
 }
