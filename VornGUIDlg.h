@@ -193,6 +193,9 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   // Drops a record of an unknown source; else copies it into the main
   // window's audio record and tells whether display updates are on.
   BOOL TakeAudioRecord(const AudioData& data);
+  // The navigation commands of an audio mode message and the last media
+  // source they go by.
+  void PostSourceCommands(int nOldSource, int nSource);
   // The window switches of the key events.
   void ActOnKey(int nSource, int nKey, int nAction);
   void ShowForKey(int nSource);
