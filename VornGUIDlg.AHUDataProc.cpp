@@ -3,7 +3,9 @@
 // to the GUI thread, which redraws or shows the climate bar, tells the
 // navigation program of the lamps, turns key events into window switches
 // and commands, and runs the firmware check at each identification.
+#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
+#include "RedrawRows.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUIDlg.h"
 
@@ -11,8 +13,71 @@ namespace {
 
 const int kActionPress = 2;
 const int kActionHold = 3;
-// The key that pins the full screen or hides the window when held.
+
+// The steering keys by what the main window does with them. Held, the
+// pin-or-hide key pins the full screen or hides the window; with no audio
+// source the show keys bring the window up, and the navigation keys pressed
+// send their command to the navigation program (on the auxiliary input only
+// those marked so).
 const int kKeyPinOrHide = 2;
+const int kShowKeys[] = {3, 6, 7, 8};
+
+struct NaviKey {
+  int nKey;
+  int nCommand;
+  bool bOnAux;
+};
+const NaviKey kNaviKeys[] = {{0, NAVI_COMMAND_KEY_0, true},
+                             {1, NAVI_COMMAND_KEY_1, true},
+                             {4, NAVI_COMMAND_KEY_4, false},
+                             {5, NAVI_COMMAND_KEY_5, false}};
+
+using D = COrvanelDrawMainV2;
+using ClimateRow = RedrawRow<ClimateData>;
+
+const ClimateRow kClimateTempRows[] = {
+    {&FieldDiffers<&ClimateData::m_nOutsideTemp>, {&D::InvalidateOutsideTemp, &D::InvalidateBarOutsideTemp}, FALSE},
+    {&FieldDiffers<&ClimateData::m_nTempUnit>,
+     {&D::InvalidateOutsideTemp, &D::InvalidateSetTemp, &D::InvalidateBarOutsideTemp, &D::InvalidateBarSetTemp},
+     FALSE},
+};
+
+// With AUTO on the module changes fan, A/C and airflow by itself: they are
+// redrawn but bring the bar up only while AUTO is off.
+const ClimateRow kClimateManualRows[] = {
+    {&FieldDiffers<&ClimateData::m_nFanLevel>, {&D::InvalidateFanLevel, &D::InvalidateBarFanLevel}, TRUE},
+    {&FieldDiffers<&ClimateData::m_nAc>,
+     {&D::InvalidateAutoAC, &D::InvalidateClimate, &D::InvalidateBarAutoAC, &D::InvalidateBarClimate},
+     TRUE},
+    {&FieldDiffers<&ClimateData::m_nAirflow>, {&D::InvalidateAirflow, &D::InvalidateBarAirflow}, TRUE},
+};
+
+const ClimateRow kClimateStatusRows[] = {
+    {&FieldDiffers<&ClimateData::m_dSetTemp>, {&D::InvalidateSetTemp, &D::InvalidateBarSetTemp}, TRUE},
+    {&FieldDiffers<&ClimateData::m_nAuto>,
+     {&D::InvalidateAutoAC, &D::InvalidateClimate, &D::InvalidateBarAutoAC, &D::InvalidateBarClimate},
+     TRUE},
+    // The display state decides which items show at all: every one is redrawn.
+    {&FieldDiffers<&ClimateData::m_nDisplayState>,
+     {&D::InvalidateSetTemp, &D::InvalidateFanLevel, &D::InvalidateOutsideTemp, &D::InvalidateAirflow,
+      &D::InvalidateAutoAC, &D::InvalidateClimate, &D::InvalidateBarSetTemp, &D::InvalidateBarFanLevel,
+      &D::InvalidateBarOutsideTemp, &D::InvalidateBarAirflow, &D::InvalidateBarAutoAC, &D::InvalidateBarClimate},
+     TRUE},
+};
+
+bool IsShowKey(int nKey) {
+  for (int nShowKey : kShowKeys)
+    if (nKey == nShowKey) return true;
+  return false;
+}
+
+// The navigation key of a code, with no source or on the auxiliary input;
+// nullptr when the key sends no command there.
+const NaviKey* FindNaviKey(int nKey, bool bOnAux) {
+  for (const NaviKey& key : kNaviKeys)
+    if (key.nKey == nKey && (key.bOnAux || !bOnAux)) return &key;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -29,71 +94,17 @@ void CVornGUIDlg::ApplyClimateTempData(const ClimateData& data) {
   const ClimateData old = g_guiClimateData;
   g_guiClimateData = data;
   if (!m_bDisplayEnabled || m_bLongPress) return;
-  if (data.m_nOutsideTemp != old.m_nOutsideTemp) {
-    m_drawMain.InvalidateOutsideTemp();
-    m_drawMain.InvalidateBarOutsideTemp();
-  }
-  if (data.m_nTempUnit != old.m_nTempUnit) {
-    m_drawMain.InvalidateOutsideTemp();
-    m_drawMain.InvalidateSetTemp();
-    m_drawMain.InvalidateBarOutsideTemp();
-    m_drawMain.InvalidateBarSetTemp();
-  }
+  RedrawChanged(m_drawMain, old, data, kClimateTempRows);
 }
 
 void CVornGUIDlg::ApplyClimateStatusData(const ClimateData& data) {
   const ClimateData old = g_guiClimateData;
   g_guiClimateData = data;
   if (!m_bDisplayEnabled || m_bLongPress) return;
-  // With AUTO on the module changes fan, A/C and airflow by itself: they are
-  // redrawn but do not bring the bar up.
   const BOOL bManual = data.m_nAuto == 0;
-  BOOL bVisible = FALSE;
-  if (data.m_nFanLevel != old.m_nFanLevel) {
-    m_drawMain.InvalidateFanLevel();
-    m_drawMain.InvalidateBarFanLevel();
-    bVisible = bVisible || bManual;
-  }
-  if (data.m_nAc != old.m_nAc) {
-    m_drawMain.InvalidateAutoAC();
-    m_drawMain.InvalidateClimate();
-    m_drawMain.InvalidateBarAutoAC();
-    m_drawMain.InvalidateBarClimate();
-    bVisible = bVisible || bManual;
-  }
-  if (data.m_nAirflow != old.m_nAirflow) {
-    m_drawMain.InvalidateAirflow();
-    m_drawMain.InvalidateBarAirflow();
-    bVisible = bVisible || bManual;
-  }
-  if (data.m_dSetTemp != old.m_dSetTemp) {
-    m_drawMain.InvalidateSetTemp();
-    m_drawMain.InvalidateBarSetTemp();
-    bVisible = TRUE;
-  }
-  if (data.m_nAuto != old.m_nAuto) {
-    m_drawMain.InvalidateAutoAC();
-    m_drawMain.InvalidateClimate();
-    m_drawMain.InvalidateBarAutoAC();
-    m_drawMain.InvalidateBarClimate();
-    bVisible = TRUE;
-  }
-  if (data.m_nDisplayState != old.m_nDisplayState) {
-    m_drawMain.InvalidateSetTemp();
-    m_drawMain.InvalidateFanLevel();
-    m_drawMain.InvalidateOutsideTemp();
-    m_drawMain.InvalidateAirflow();
-    m_drawMain.InvalidateAutoAC();
-    m_drawMain.InvalidateClimate();
-    m_drawMain.InvalidateBarSetTemp();
-    m_drawMain.InvalidateBarFanLevel();
-    m_drawMain.InvalidateBarOutsideTemp();
-    m_drawMain.InvalidateBarAirflow();
-    m_drawMain.InvalidateBarAutoAC();
-    m_drawMain.InvalidateBarClimate();
-    bVisible = TRUE;
-  }
-  if (bVisible) {
+  const BOOL bManualChange = RedrawChanged(m_drawMain, old, data, kClimateManualRows);
+  const BOOL bChange = RedrawChanged(m_drawMain, old, data, kClimateStatusRows);
+  if ((bManualChange && bManual) || bChange) {
     UpdateClimateScreen(&data);
     if (bManual) m_drawMain.InvalidateBarAll();
   }
@@ -137,24 +148,22 @@ void CVornGUIDlg::PinOrHide() {
 
 void CVornGUIDlg::ActOnKey(int nSource, int nKey, int nAction) {
   if (nSource == kSourceOff) {
-    // With no audio source the steering keys move the navigation program.
-    static const int kCommands[] = {119, 118, 0, 0, 120, 121};
+    const NaviKey* pNaviKey = FindNaviKey(nKey, false);
     if (nKey == kKeyPinOrHide) {
       if (nAction == kActionHold) {
         PinOrHide();
       } else {
         ShowForKeyAndRedraw(nSource);
       }
-    } else if (nKey == 3 || nKey == 6 || nKey == 7 || nKey == 8) {
+    } else if (IsShowKey(nKey)) {
       ShowForKeyAndRedraw(nSource);
-    } else if ((nKey == 0 || nKey == 1 || nKey == 4 || nKey == 5) && nAction == kActionPress) {
-      PostNaviCommand(kCommands[nKey]);
+    } else if (pNaviKey != nullptr && nAction == kActionPress) {
+      PostNaviCommand(pNaviKey->nCommand);
     }
   } else if (nSource == kSourceAux) {
-    if (nAction == kActionPress && nKey == 0) {
-      PostNaviCommand(119);
-    } else if (nAction == kActionPress && nKey == 1) {
-      PostNaviCommand(118);
+    const NaviKey* pNaviKey = FindNaviKey(nKey, true);
+    if (nAction == kActionPress && pNaviKey != nullptr) {
+      PostNaviCommand(pNaviKey->nCommand);
     } else if (nAction == kActionPress) {
       ShowForKeyAndRedraw(nSource);
     } else if (nAction == kActionHold && nKey == kKeyPinOrHide) {

@@ -3,37 +3,176 @@
 // which compares it with the main window's audio record, copies it in,
 // redraws what changed, brings the window up and tells the navigation
 // program of source and sound changes.
-#include <utility>
-
+#include "Comm/Orvanel/AudioSources.h"
 #include "ConfigFile.h"
+#include "RedrawRows.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUIDlg.h"
 
 namespace {
 
+using D = COrvanelDrawMainV2;
+using AudioRow = RedrawRow<AudioData>;
+
 BOOL CStringDiffers(const CString& strOld, const CString& strNew) { return strOld != strNew ? TRUE : FALSE; }
 
-// The sources the navigation program hears about (0x93 is the auxiliary
-// input).
-BOOL IsMediaSource(int nSource) {
-  return nSource == kSourceRadio || nSource == 0x51 || (nSource >= 0x70 && nSource <= 0x75) ||
-                 (nSource >= 0x80 && nSource <= 0x85) || (nSource >= 0x90 && nSource <= 0x93) ||
-                 (nSource >= 0xA0 && nSource <= 0xA2)
-             ? TRUE
-             : FALSE;
+const AudioRow kSoundRows[] = {
+    {&FieldDiffers<&AudioData::m_nVolume>, {&D::InvalidateVolumeLevel, &D::InvalidateBarVolumeLevel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nBalance>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nFader>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nBass>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nMiddle>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nTreble>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nAvc>, {&D::InvalidatePanel}, TRUE},
+};
+
+// The setup page's rows, compared while the setup source stays.
+const AudioRow kSetupRows[] = {
+    {&FieldDiffers<&AudioData::m_nSetupItem>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nSetupFocus>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nSetupSelection>, {&D::InvalidatePanel}, TRUE},
+};
+
+// The popups and labels of the audio mode, with or without a status message.
+const AudioRow kAudioModeRows[] = {
+    {&FieldDiffers<&AudioData::m_nVolumeShown>, {&D::InvalidateVolume, &D::InvalidateBarVolume}, TRUE},
+    {&FieldDiffers<&AudioData::m_nMute>, {&D::InvalidateMute, &D::InvalidateBarMute}, TRUE},
+    {&FieldDiffers<&AudioData::m_nMicMute>, {&D::InvalidateMute, &D::InvalidateBarMute}, TRUE},
+    {&FieldDiffers<&AudioData::m_nAuxConnected>, {&D::InvalidateAuxLabel}, TRUE},
+};
+
+// Only the new source's own play time counts, and its track only on the
+// track page.
+bool PlayTimeDiffers(const AudioData& old, const AudioData& now) {
+  CString AudioData::*pTime = AudioSourceOf(now.m_nSource).pTime;
+  return pTime != nullptr && CStringDiffers(old.*pTime, now.*pTime);
+}
+bool TrackDiffers(const AudioData& old, const AudioData& now) {
+  return AudioSourceOf(now.m_nSource).fullPage == SourcePage::CdTrack && old.m_wDiscTrack != now.m_wDiscTrack;
+}
+bool PlayModeDiffers(const AudioData& old, const AudioData& now) {
+  return old.m_nDiscPlayMode != now.m_nDiscPlayMode || old.m_nUsbPlayMode != now.m_nUsbPlayMode ||
+         old.m_nIpodPlayMode != now.m_nIpodPlayMode;
 }
 
-// The sources whose pages show the audio content.
-BOOL IsAudioPageSource(int nSource) { return IsMediaSource(nSource) && !(nSource >= 0x70 && nSource <= 0x75); }
+const AudioRow kPlayRows[] = {
+    {&PlayTimeDiffers, {&D::InvalidatePlayTime, &D::InvalidateBarPlayTime}, FALSE},
+    {&TrackDiffers, {&D::InvalidateTrackNumber, &D::InvalidateBarTrackNumber}, FALSE},
+    {&PlayModeDiffers, {&D::InvalidatePlayMode}, TRUE},
+};
+
+bool DiscSlotsDiffer(const AudioData& old, const AudioData& now) {
+  bool bChanged = old.m_nCurrentDisc != now.m_nCurrentDisc;
+  for (int i = 0; i < AudioData::kDiscSlotCount; ++i) {
+    bChanged = bChanged || old.m_nDiscLoaded[i] != now.m_nDiscLoaded[i];
+  }
+  return bChanged;
+}
+
+const AudioRow kDiscSlotRows[] = {{&DiscSlotsDiffer, {&D::InvalidateDiscSlots}, TRUE}};
+
+const AudioRow kTunerRows[] = {
+    {&FieldDiffers<&AudioData::m_nBand>,
+     {&D::InvalidateBand, &D::InvalidateSourceTitle, &D::InvalidateBarBand, &D::InvalidateBarSource},
+     TRUE},
+    {&FieldDiffers<&AudioData::m_nStereo>, {&D::InvalidateStereo}, FALSE},
+    {&FieldDiffers<&AudioData::m_nBsm>, {&D::InvalidateBsm}, TRUE},
+    {&FieldDiffers<&AudioData::m_nPreset>, {&D::InvalidateBsm, &D::InvalidatePreset, &D::InvalidateBarPreset}, TRUE},
+    {&FieldDiffers<&AudioData::m_strFrequency>, {&D::InvalidateFrequency, &D::InvalidateBarFrequency}, TRUE},
+};
+
+const AudioRow kClockRows[] = {
+    {&FieldDiffers<&AudioData::m_nClock24h>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_strClock>, {&D::InvalidatePanel}, TRUE},
+    {&FieldDiffers<&AudioData::m_nClockEdit>, {&D::InvalidatePanel}, TRUE},
+};
+
+// The phone's texts count only while it is not idle.
+bool PhoneTextsDiffer(const AudioData& old, const AudioData& now) {
+  return now.m_nPhoneIdle == 0 && (CStringDiffers(old.m_strPhoneStatus, now.m_strPhoneStatus) ||
+                                   CStringDiffers(old.m_strPhoneDetail, now.m_strPhoneDetail));
+}
+
+const AudioRow kPhoneRows[] = {
+    {&FieldDiffers<&AudioData::m_nBtConnected>, {&D::InvalidateBluetoothIcon, &D::InvalidateBarBluetoothIcon}, TRUE},
+    {&FieldDiffers<&AudioData::m_nPhoneActive>, {&D::InvalidatePhoneIcon, &D::InvalidateBarPhoneIcon}, TRUE},
+    {&PhoneTextsDiffer, {&D::InvalidateMessage, &D::InvalidateBarText}, TRUE},
+};
+
+// A deck type newly reported is remembered in the settings file.
+void SaveDeckType(const AudioData& old, const AudioData& data) {
+  if (data.m_nDeckType == -1 || data.m_nDeckType == old.m_nDeckType) return;
+  CConfigFile config;
+  config.Load();
+  config.SetDeckType(data.m_nDeckType);
+  config.Save();
+}
+
+// A message over the pages: the audio content comes up when the audio was
+// off.
+void RedrawMessage(COrvanelDrawMainV2& draw, int nOldSource) {
+  if (nOldSource == kSourceOff) {
+    draw.SetContentAudio();
+    draw.SetBarContentAudio();
+  }
+  draw.InvalidateMessage();
+  draw.InvalidateBarText();
+}
+
+// A status message is redrawn when one of its lines changed; TRUE then.
+BOOL RedrawStatusMessage(COrvanelDrawMainV2& draw, const AudioData& old, const AudioData& data) {
+  if (!CStringDiffers(old.m_strStatusLine1, data.m_strStatusLine1) &&
+      !CStringDiffers(old.m_strStatusLine2, data.m_strStatusLine2)) {
+    return FALSE;
+  }
+  RedrawMessage(draw, old.m_nSource);
+  return TRUE;
+}
+
+// Without a status message: the content of a new source, or of the source
+// again once a message has ended; its title; and the setup page's rows.
+// TRUE when the window is to come up.
+BOOL RedrawSource(COrvanelDrawMainV2& draw, const AudioData& old, const AudioData& data) {
+  const BOOL bSourceChanged = data.m_nSource != old.m_nSource;
+  BOOL bVisible = FALSE;
+  if (bSourceChanged || data.m_byPrevStatusCode != 0) {
+    switch (AudioSourceOf(data.m_nSource).content) {
+      case SourceContent::Off:
+        draw.SetContentOff();
+        draw.SetBarContentOff();
+        bVisible = TRUE;
+        break;
+      case SourceContent::Setup:
+        draw.SetContentSetup();
+        bVisible = TRUE;
+        break;
+      case SourceContent::PhoneStatus:
+        RedrawMessage(draw, old.m_nSource);
+        bVisible = TRUE;
+        break;
+      case SourceContent::Audio:
+        draw.SetContentAudio();
+        draw.SetBarContentAudio();
+        bVisible = TRUE;
+        break;
+      case SourceContent::Kept:
+        break;
+    }
+    draw.InvalidateDiscSlots();
+  }
+  // The radio's title follows its band.
+  if (bSourceChanged && data.m_nSource != kSourceRadio) {
+    bVisible = TRUE;
+    draw.InvalidateSourceTitle();
+    draw.InvalidateBarSource();
+  }
+  if (data.m_nSource == kSourceSetup && RedrawChanged(draw, old, data, kSetupRows)) bVisible = TRUE;
+  return bVisible;
+}
 
 }  // namespace
 
-BOOL CVornGUIDlg::IsKnownAudioSource(int nSource) {
-  return nSource == kSourceOff || nSource == kSourceRadio || nSource == kSourceSetup ||
-                 (nSource >= 0x50 && nSource <= 0x52) || IsMediaSource(nSource)
-             ? TRUE
-             : FALSE;
-}
+BOOL CVornGUIDlg::IsKnownAudioSource(int nSource) { return IsKnownSource(nSource) ? TRUE : FALSE; }
 
 BOOL CVornGUIDlg::TakeAudioRecord(const AudioData& data) {
   if (!IsKnownAudioSource(data.m_nSource)) return FALSE;
@@ -43,8 +182,7 @@ BOOL CVornGUIDlg::TakeAudioRecord(const AudioData& data) {
 
 void CVornGUIDlg::UpdateAudioScreen(const AudioData* pData) {
   RestartAutoReturnTimer(m_nAutoReturnIndex);
-  const int nSource = g_guiAudioData.m_nSource;
-  if (m_nDisplayMode == LAYOUT_FULL || nSource == kSourceSetup || nSource == kSourcePhoneRegistration) {
+  if (m_nDisplayMode == LAYOUT_FULL || AudioSourceOf(g_guiAudioData.m_nSource).IsFullScreenOnly()) {
     ShowFullScreen(TRUE);
     InvalidateRect(&g_rcScreen, FALSE);
   } else {
@@ -56,154 +194,49 @@ void CVornGUIDlg::UpdateAudioScreen(const AudioData* pData) {
 void CVornGUIDlg::ApplySoundSettingData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  BOOL bVisible = FALSE;
-  if (data.m_nVolume != old.m_nVolume) {
-    m_drawMain.InvalidateVolumeLevel();
-    m_drawMain.InvalidateBarVolumeLevel();
-    bVisible = TRUE;
-  }
-  const int AudioData::*const tones[] = {&AudioData::m_nBalance, &AudioData::m_nFader, &AudioData::m_nBass,
-                                         &AudioData::m_nMiddle,  &AudioData::m_nTreble, &AudioData::m_nAvc};
-  for (const int AudioData::*pnTone : tones) {
-    if (data.*pnTone != old.*pnTone) {
-      m_drawMain.InvalidatePanel();
-      bVisible = TRUE;
-    }
-  }
-  if (data.m_nSoundFlags != old.m_nSoundFlags) PostNaviCommand(data.m_nSoundFlags == 0 ? 125 : 126);
+  const BOOL bVisible = RedrawChanged(m_drawMain, old, data, kSoundRows);
+  if (data.m_nSoundFlags != old.m_nSoundFlags)
+    PostNaviCommand(data.m_nSoundFlags == 0 ? NAVI_COMMAND_SOUND_FLAGS_CLEARED : NAVI_COMMAND_SOUND_FLAGS_SET);
   if (bVisible) UpdateAudioScreen(&data);
 }
 
 void CVornGUIDlg::ApplyAudioModeData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  const int nSource = data.m_nSource;
-  const BOOL bSourceChanged = nSource != old.m_nSource;
-  BOOL bVisible = FALSE;
-
-  if (data.m_nDeckType != -1 && data.m_nDeckType != old.m_nDeckType) {
-    CConfigFile config;
-    config.Load();
-    config.SetDeckType(data.m_nDeckType);
-    config.Save();
-  }
-
-  if (data.m_byStatusCode != 0) {
-    if (CStringDiffers(old.m_strStatusLine1, data.m_strStatusLine1) ||
-        CStringDiffers(old.m_strStatusLine2, data.m_strStatusLine2)) {
-      bVisible = TRUE;
-      if (old.m_nSource == kSourceOff) {
-        m_drawMain.SetContentAudio();
-        m_drawMain.SetBarContentAudio();
-      }
-      m_drawMain.InvalidateMessage();
-      m_drawMain.InvalidateBarText();
-    }
-  } else {
-    if (bSourceChanged || data.m_byPrevStatusCode != 0) {
-      if (nSource == kSourceOff) {
-        m_drawMain.SetContentOff();
-        m_drawMain.SetBarContentOff();
-        bVisible = TRUE;
-      } else if (nSource == kSourceSetup || nSource == kSourcePhoneRegistration) {
-        m_drawMain.SetContentSetup();
-        bVisible = TRUE;
-      } else if (nSource == kSourcePhoneStatus) {
-        if (old.m_nSource == kSourceOff) {
-          m_drawMain.SetContentAudio();
-          m_drawMain.SetBarContentAudio();
-        }
-        m_drawMain.InvalidateMessage();
-        m_drawMain.InvalidateBarText();
-        bVisible = TRUE;
-      } else if (IsAudioPageSource(nSource)) {
-        m_drawMain.SetContentAudio();
-        m_drawMain.SetBarContentAudio();
-        bVisible = TRUE;
-      }
-      m_drawMain.InvalidateDiscSlots();
-    }
-    if (bSourceChanged && nSource != kSourceRadio) {
-      bVisible = TRUE;
-      m_drawMain.InvalidateSourceTitle();
-      m_drawMain.InvalidateBarSource();
-    }
-    if (nSource == kSourceSetup) {
-      const int AudioData::*const setup[] = {&AudioData::m_nSetupItem, &AudioData::m_nSetupFocus,
-                                             &AudioData::m_nSetupSelection};
-      for (const int AudioData::*pnSetup : setup) {
-        if (data.*pnSetup != old.*pnSetup) {
-          bVisible = TRUE;
-          m_drawMain.InvalidatePanel();
-        }
-      }
-    }
-  }
-
-  if (data.m_nVolumeShown != old.m_nVolumeShown) {
-    m_drawMain.InvalidateVolume();
-    m_drawMain.InvalidateBarVolume();
-    bVisible = TRUE;
-  }
-  if (data.m_nMute != old.m_nMute) {
-    m_drawMain.InvalidateMute();
-    m_drawMain.InvalidateBarMute();
-    bVisible = TRUE;
-  }
-  if (data.m_nMicMute != old.m_nMicMute) {
-    m_drawMain.InvalidateMute();
-    m_drawMain.InvalidateBarMute();
-    bVisible = TRUE;
-  }
-  if (data.m_nAuxConnected != old.m_nAuxConnected) {
-    m_drawMain.InvalidateAuxLabel();
-    bVisible = TRUE;
-  }
+  SaveDeckType(old, data);
+  BOOL bVisible = data.m_byStatusCode != 0 ? RedrawStatusMessage(m_drawMain, old, data)
+                                           : RedrawSource(m_drawMain, old, data);
+  if (RedrawChanged(m_drawMain, old, data, kAudioModeRows)) bVisible = TRUE;
   // While the volume popup was up, this message does not bring the window up.
   if (old.m_nVolumeShown == 1) bVisible = FALSE;
   if (bVisible) UpdateAudioScreen(&data);
+  PostSourceCommands(old.m_nSource, data.m_nSource);
+}
 
-  if (IsMediaSource(nSource)) m_nLastMediaSource = nSource;
-  if (bSourceChanged) {
-    if (nSource == kSourceAux) {
-      PostNaviCommand(140);
-    } else if (IsMediaSource(nSource)) {
-      PostNaviCommand(139);
-    }
-    if (m_nLastMediaSource == kSourceAux && nSource == kSourceOff) {
-      m_nLastMediaSource = 0;
-      PostNaviCommand(139);
-    } else {
-      PostNaviCommand(m_nLastMediaSource == kSourceAux ? 140 : 139);
-    }
+// The last media source is kept whether or not the source changed. A change
+// posts one command for the new source when it is a media source, and one
+// for the last media source; no source after the auxiliary input forgets it.
+void CVornGUIDlg::PostSourceCommands(int nOldSource, int nSource) {
+  const AudioSource& source = AudioSourceOf(nSource);
+  if (source.IsMedia()) m_nLastMediaSource = nSource;
+  if (nSource == nOldSource) return;
+  if (nSource == kSourceAux) {
+    PostNaviCommand(NAVI_COMMAND_AUX_SOURCE_CHANGED);
+  } else if (source.IsMedia()) {
+    PostNaviCommand(NAVI_COMMAND_SOURCE_CHANGED);
+  }
+  if (m_nLastMediaSource == kSourceAux && nSource == kSourceOff) {
+    m_nLastMediaSource = 0;
+    PostNaviCommand(NAVI_COMMAND_SOURCE_CHANGED);
+  } else {
+    PostNaviCommand(m_nLastMediaSource == kSourceAux ? NAVI_COMMAND_AUX_SOURCE_CHANGED : NAVI_COMMAND_SOURCE_CHANGED);
   }
 }
 
 void CVornGUIDlg::ApplyDiscPlayData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  const int nSource = data.m_nSource;
-  BOOL bVisible = FALSE;
-  const BOOL bDiscTime = nSource == 0x80 || nSource == 0x81 || nSource == 0x83 || nSource == 0x84;
-  const BOOL bUsbTime = nSource == 0xA0 || nSource == 0xA1;
-  const BOOL bIpodTime = nSource == 0x90 || nSource == 0x91;
-  const std::pair<BOOL, CString AudioData::*> times[] = {
-      {bDiscTime, &AudioData::m_strTimeDisc}, {bUsbTime, &AudioData::m_strTimeUsb}, {bIpodTime, &AudioData::m_strTimeIpod}};
-  for (const auto& time : times) {
-    if (time.first && CStringDiffers(old.*time.second, data.*time.second)) {
-      m_drawMain.InvalidatePlayTime();
-      m_drawMain.InvalidateBarPlayTime();
-    }
-  }
-  if (nSource == 0x80 && data.m_wDiscTrack != old.m_wDiscTrack) {
-    m_drawMain.InvalidateTrackNumber();
-    m_drawMain.InvalidateBarTrackNumber();
-  }
-  if (data.m_nDiscPlayMode != old.m_nDiscPlayMode || data.m_nUsbPlayMode != old.m_nUsbPlayMode ||
-      data.m_nIpodPlayMode != old.m_nIpodPlayMode) {
-    m_drawMain.InvalidatePlayMode();
-    bVisible = TRUE;
-  }
+  const BOOL bVisible = RedrawChanged(m_drawMain, old, data, kPlayRows);
   // Back from the phone status, the pages show the audio again.
   if (g_guiAudioData.m_nPrevSource == kSourcePhoneStatus) m_drawMain.SetContentAudio();
   if (bVisible) UpdateAudioScreen(&data);
@@ -211,27 +244,17 @@ void CVornGUIDlg::ApplyDiscPlayData(const AudioData& data) {
 
 void CVornGUIDlg::ApplyTextInfoData(const AudioData& data) {
   if (!TakeAudioRecord(data)) return;
-  switch (data.m_nSource) {
-    case 0x80:
-    case 0x83:
-    case 0x90:
-    case 0xA0:
+  switch (AudioSourceOf(data.m_nSource).text) {
+    case SourceText::MediaText:
       m_drawMain.InvalidateMediaText();
       m_drawMain.InvalidateBarMediaText();
       break;
-    case 0x81:
-    case 0x82:
-    case 0x84:
-    case 0x85:
-    case 0x91:
-    case 0x92:
-    case 0xA1:
-    case 0xA2:
+    case SourceText::MediaTextAlt:
       m_drawMain.InvalidateMediaTextAlt();
       m_drawMain.InvalidateBarMediaTextAlt();
       UpdateAudioScreen(&data);
       break;
-    default:
+    case SourceText::None:
       break;
   }
 }
@@ -255,80 +278,25 @@ void CVornGUIDlg::ApplyIpodPlayData(const AudioData& data) {
 void CVornGUIDlg::ApplyDiscSlotData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  BOOL bChanged = data.m_nCurrentDisc != old.m_nCurrentDisc;
-  for (int i = 0; i < AudioData::kDiscSlotCount; ++i) bChanged = bChanged || data.m_nDiscLoaded[i] != old.m_nDiscLoaded[i];
-  if (bChanged) {
-    m_drawMain.InvalidateDiscSlots();
-    UpdateAudioScreen(&data);
-  }
+  if (RedrawChanged(m_drawMain, old, data, kDiscSlotRows)) UpdateAudioScreen(&data);
 }
 
 void CVornGUIDlg::ApplyTunerData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   if (!TakeAudioRecord(data)) return;
-  BOOL bVisible = FALSE;
-  if (data.m_nBand != old.m_nBand) {
-    m_drawMain.InvalidateBand();
-    m_drawMain.InvalidateSourceTitle();
-    m_drawMain.InvalidateBarBand();
-    m_drawMain.InvalidateBarSource();
-    bVisible = TRUE;
-  }
-  if (data.m_nStereo != old.m_nStereo) m_drawMain.InvalidateStereo();
-  if (data.m_nBsm != old.m_nBsm) {
-    m_drawMain.InvalidateBsm();
-    bVisible = TRUE;
-  }
-  if (data.m_nPreset != old.m_nPreset) {
-    m_drawMain.InvalidateBsm();
-    m_drawMain.InvalidatePreset();
-    m_drawMain.InvalidateBarPreset();
-    bVisible = TRUE;
-  }
-  if (CStringDiffers(old.m_strFrequency, data.m_strFrequency)) {
-    m_drawMain.InvalidateFrequency();
-    m_drawMain.InvalidateBarFrequency();
-    bVisible = TRUE;
-  }
-  if (bVisible) UpdateAudioScreen(&data);
+  if (RedrawChanged(m_drawMain, old, data, kTunerRows)) UpdateAudioScreen(&data);
 }
 
 void CVornGUIDlg::ApplyClockData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   g_guiAudioData = data;
-  BOOL bVisible = FALSE;
-  const BOOL changes[] = {data.m_nClock24h != old.m_nClock24h, CStringDiffers(old.m_strClock, data.m_strClock),
-                          data.m_nClockEdit != old.m_nClockEdit};
-  for (BOOL bChanged : changes) {
-    if (bChanged) {
-      m_drawMain.InvalidatePanel();
-      bVisible = TRUE;
-    }
-  }
-  if (bVisible) UpdateAudioScreen(&data);
+  if (RedrawChanged(m_drawMain, old, data, kClockRows)) UpdateAudioScreen(&data);
 }
 
 void CVornGUIDlg::ApplyPhoneData(const AudioData& data) {
   const AudioData old = g_guiAudioData;
   g_guiAudioData = data;
-  BOOL bVisible = FALSE;
-  if (data.m_nBtConnected != old.m_nBtConnected) {
-    m_drawMain.InvalidateBluetoothIcon();
-    m_drawMain.InvalidateBarBluetoothIcon();
-    bVisible = TRUE;
-  }
-  if (data.m_nPhoneActive != old.m_nPhoneActive) {
-    m_drawMain.InvalidatePhoneIcon();
-    m_drawMain.InvalidateBarPhoneIcon();
-    bVisible = TRUE;
-  }
-  if (data.m_nPhoneIdle == 0 && (CStringDiffers(old.m_strPhoneStatus, data.m_strPhoneStatus) ||
-                                 CStringDiffers(old.m_strPhoneDetail, data.m_strPhoneDetail))) {
-    m_drawMain.InvalidateMessage();
-    m_drawMain.InvalidateBarText();
-    bVisible = TRUE;
-  }
-  if (bVisible) UpdateAudioScreen(&data);
+  if (RedrawChanged(m_drawMain, old, data, kPhoneRows)) UpdateAudioScreen(&data);
 }
 
 int CVornGUIDlg::OnSoundSettingData(AudioData* pData) { return HandOver(pData, &CVornGUIDlg::ApplySoundSettingData); }

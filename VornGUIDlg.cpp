@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "Comm/Orvanel/AudioSources.h"
 #include "CommonFiles/StringTokenizer.h"
 #include "ConfigFile.h"
 #include "Platform/Kernel/Thread.h"
@@ -25,25 +26,6 @@ const int kDelayIndexCount = 4;
 
 // Template 102: a visible popup of 156 x 130 dialog units, no controls.
 const DialogTemplate kMainTemplate{156, 130, TRUE, {}};
-
-BOOL IsBusySource(int nSource) {
-  switch (nSource) {
-    case 0x40:
-    case 0x50:
-    case 0x52:
-    case 0x81:
-    case 0x82:
-    case 0x84:
-    case 0x85:
-    case 0x91:
-    case 0x92:
-    case 0xA1:
-    case 0xA2:
-      return TRUE;
-    default:
-      return FALSE;
-  }
-}
 
 // A scan keeps the window up as long as it runs, whichever source scans.
 const int kPlayModeScan = 8;
@@ -277,7 +259,9 @@ void CVornGUIDlg::RestartAutoReturnTimer(int nIndex) {
 }
 
 void CVornGUIDlg::KillAutoReturnIfBusy(int nSource) {
-  if (IsBusySource(nSource) || IsScanning(g_guiAudioData)) StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
+  if (AudioSourceOf(nSource).IsBusy() || IsScanning(g_guiAudioData)) {
+    StopTimer(m_nTimerAutoReturn, TIMER_AUTO_RETURN);
+  }
 }
 
 void CVornGUIDlg::NotifyNaviGuiLayout(WPARAM wParam, LPARAM lParam) { PostToManager(WM_NAVMGR_GUI_LAYOUT, wParam, lParam); }

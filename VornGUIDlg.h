@@ -34,6 +34,18 @@
 #define NAVI_SHOW_CLIMATE_BAR 0
 #define NAVI_SHOW_FULL 1
 #define NAVI_SHOW_AUDIO_BAR 2
+// Commands of WM_NAVMGR_COMMAND (wParam), named by what derives them: a
+// steering key pressed, the sound flags, a change of the audio source (with
+// the auxiliary input involved or not). What the navigation program makes of
+// them is its own.
+#define NAVI_COMMAND_KEY_0 119
+#define NAVI_COMMAND_KEY_1 118
+#define NAVI_COMMAND_KEY_4 120
+#define NAVI_COMMAND_KEY_5 121
+#define NAVI_COMMAND_SOUND_FLAGS_CLEARED 125
+#define NAVI_COMMAND_SOUND_FLAGS_SET 126
+#define NAVI_COMMAND_SOURCE_CHANGED 139
+#define NAVI_COMMAND_AUX_SOURCE_CHANGED 140
 // Wakes the GUI thread for the handed-over display database calls.
 #define WM_VORN_SINK_CALLS (WM_APP + 1u)
 
@@ -181,6 +193,9 @@ class CVornGUIDlg : public CDialog, public IDisplayDBSink {
   // Drops a record of an unknown source; else copies it into the main
   // window's audio record and tells whether display updates are on.
   BOOL TakeAudioRecord(const AudioData& data);
+  // The navigation commands of an audio mode message and the last media
+  // source they go by.
+  void PostSourceCommands(int nOldSource, int nSource);
   // The window switches of the key events.
   void ActOnKey(int nSource, int nKey, int nAction);
   void ShowForKey(int nSource);

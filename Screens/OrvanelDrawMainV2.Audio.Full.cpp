@@ -2,6 +2,7 @@
 // to every page (clocks, auto-return button, disc slots, source title,
 // connection icons and media labels) and the body of each source page with
 // the panels and popups that stand in for it.
+#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/OrvanelDrawMainV2.h"
@@ -28,19 +29,6 @@ void PaintClock(CDoubleBufferDC& frame, CBitmap& bmpDigits, CBitmap& bmpAmPm, co
   PaintBlock(frame, bmpAmPm, cells[5], bPm ? cells[5].Width() : 0, 0, PAGE_OPAQUE);
 }
 
-// The source title's tile, -1 for none.
-int SourceTitleTile(const AudioData& audio) {
-  const int s = audio.m_nSource;
-  if (s >= 0x80 && s <= 0x85) return 0;
-  if (s >= 0xA0 && s <= 0xA2) return 1;
-  if (s == 0x93) return 2;
-  if (s >= 0x90 && s <= 0x92) return 3;
-  if (s == 0x01) return audio.m_nBand >= 1 && audio.m_nBand <= 3 ? 4 + audio.m_nBand : -1;
-  if (s == 0x40) return 8;
-  if (s >= 0x50 && s <= 0x52) return 9;
-  return -1;
-}
-
 bool IsSetupPageOpen(const AudioData& audio) {
   return audio.m_nSetupFocus != 0 && audio.m_nSetupItem >= 1 && audio.m_nSetupItem <= 7;
 }
@@ -61,6 +49,20 @@ int PlayModeTile(int nCode, bool bPortablePlayer) {
   }
 }
 
+// The media file page's counter, empty for none.
+CString FileCounterText(const AudioSource& source, const AudioData& audio) {
+  CString str;
+  if (source.pCounter == nullptr) return str;
+  const WORD wCounter = audio.*source.pCounter;
+  switch (source.counter) {
+    case SourceCounter::Track: str.Format(L"Track : %03d", wCounter); break;
+    case SourceCounter::File: str.Format(L"File : %03d", wCounter); break;
+    case SourceCounter::FileOfTotal: str.Format(L"File : %03d / %03d", wCounter, audio.m_nTextInfoValue); break;
+    case SourceCounter::None: break;
+  }
+  return str;
+}
+
 // "mmss" shown as "mm:ss", from the nCount characters after the first two.
 // The module always sends four characters; from a shorter text only the
 // characters it has are shown.
@@ -74,7 +76,7 @@ void COrvanelDrawMainV2::DrawAudioFull(CDoubleBufferDC& frame) {
   ASSERT(m_pAudioData != nullptr);
   if (!m_pAudioData) return;
   const AudioData& a = *m_pAudioData;
-  if (a.m_nSource == 0) {
+  if (a.m_nSource == kSourceOff) {
     if (a.m_byStatusCode != 0) DrawPopupMessage(frame);
     else DrawAudioOff(frame);
     return;
@@ -107,18 +109,18 @@ void COrvanelDrawMainV2::DrawAudioPage(CDoubleBufferDC& frame) {
     DrawPopupMessage(frame);
     return;
   }
-  switch (a.m_nSource) {
-    case 0x01:
+  switch (AudioSourceOf(a.m_nSource).fullPage) {
+    case SourcePage::Radio:
       if (a.m_nBand == 1) DrawRadioAM(frame);
       else if (a.m_nBand == 2 || a.m_nBand == 3) DrawRadioFM(frame);
       break;
-    case 0x80: DrawCdTrackPage(frame); break;
-    case 0x81: case 0x83: case 0x84: case 0x90: case 0x91: case 0xA0: case 0xA1: DrawMediaFilePage(frame); break;
-    case 0x82: case 0x85: case 0x92: case 0xA2: DrawMediaTextPage(frame); break;
-    case 0x93: DrawAuxConnected(frame); break;
-    case 0x50: DrawPhoneStatus(frame); break;
-    case 0x51: DrawMp3Play(frame); break;
-    default: break;
+    case SourcePage::CdTrack: DrawCdTrackPage(frame); break;
+    case SourcePage::MediaFile: DrawMediaFilePage(frame); break;
+    case SourcePage::MediaText: DrawMediaTextPage(frame); break;
+    case SourcePage::AuxConnected: DrawAuxConnected(frame); break;
+    case SourcePage::PhoneStatus: DrawPhoneStatus(frame); break;
+    case SourcePage::Mp3Play: DrawMp3Play(frame); break;
+    case SourcePage::None: break;
   }
 }
 
@@ -129,24 +131,25 @@ void COrvanelDrawMainV2::DrawSetupContent(CDoubleBufferDC& frame) {
     return;
   }
   DrawSetupBackground(frame);
-  if (a.m_nSource == 0x40) {
-    if (!IsSetupPageOpen(a)) {
-      DrawSetupMenu(frame);
-      return;
-    }
-    switch (a.m_nSetupItem) {
-      case 1: DrawSetupTone(frame); break;
-      case 2: DrawSetupPosition(frame); break;
-      case 3: DrawSetupAvc(frame); break;
-      case 4: DrawSetupClock(frame); break;
-      case 5: DrawSetupTempUnit(frame); break;
-      case 6: DrawSetupScroll(frame); break;
-      default: DrawSetupBluetooth(frame); break;
-    }
-  } else if (a.m_nSource == 0x52) {
-    DrawPhoneRegistration(frame);
-  } else if (a.m_nSource == 0x50) {
-    DrawPhoneStatus(frame);
+  switch (AudioSourceOf(a.m_nSource).setupPage) {
+    case SetupPage::SetupPages:
+      if (!IsSetupPageOpen(a)) {
+        DrawSetupMenu(frame);
+        break;
+      }
+      switch (a.m_nSetupItem) {
+        case 1: DrawSetupTone(frame); break;
+        case 2: DrawSetupPosition(frame); break;
+        case 3: DrawSetupAvc(frame); break;
+        case 4: DrawSetupClock(frame); break;
+        case 5: DrawSetupTempUnit(frame); break;
+        case 6: DrawSetupScroll(frame); break;
+        default: DrawSetupBluetooth(frame); break;
+      }
+      break;
+    case SetupPage::PhoneRegistration: DrawPhoneRegistration(frame); break;
+    case SetupPage::PhoneStatus: DrawPhoneStatus(frame); break;
+    case SetupPage::None: break;
   }
 }
 
@@ -187,9 +190,9 @@ void COrvanelDrawMainV2::DrawSourceTitle(CDoubleBufferDC& frame) {
   const AudioData& a = *m_pAudioData;
   // The title place is wider than the sheet; the copy is clipped to the
   // sheet, so the background shows right of the tile.
-  const int nTile = SourceTitleTile(a);
+  const int nTile = AudioSourceOf(a.m_nSource).TitleTile(a.m_nBand);
   if (nTile >= 0) PaintTile(frame, m_bmpSourceTitles, g_rcSourceTitle, nTile, PAGE_OPAQUE);
-  if (a.m_nSource == 0x40 && IsSetupPageOpen(a))
+  if (a.m_nSource == kSourceSetup && IsSetupPageOpen(a))
     PaintTile(frame, m_bmpSetupPageLabels, g_rcSetupLabel, a.m_nSetupItem - 1, PAGE_OPAQUE);
 }
 
@@ -240,10 +243,9 @@ void COrvanelDrawMainV2::DrawStereoLabel(CDoubleBufferDC& frame) {
 
 void COrvanelDrawMainV2::DrawPlayMode(CDoubleBufferDC& frame) {
   const AudioData& a = *m_pAudioData;
-  const int s = a.m_nSource;
-  const bool bPortablePlayer = s >= 0x90 && s <= 0x92;
-  const int nCode = bPortablePlayer ? a.m_nIpodPlayMode : s >= 0xA0 && s <= 0xA2 ? a.m_nUsbPlayMode : a.m_nDiscPlayMode;
-  PaintTile(frame, m_bmpPlayModes, g_rcPlayMode, PlayModeTile(nCode, bPortablePlayer), PAGE_OPAQUE);
+  const AudioSource& source = AudioSourceOf(a.m_nSource);
+  const bool bPortablePlayer = source.family == SourceFamily::PortablePlayer;
+  PaintTile(frame, m_bmpPlayModes, g_rcPlayMode, PlayModeTile(a.*source.PlayModeField(), bPortablePlayer), PAGE_OPAQUE);
 }
 
 void COrvanelDrawMainV2::DrawCdTrackPage(CDoubleBufferDC& frame) {
@@ -269,23 +271,13 @@ void COrvanelDrawMainV2::DrawMediaTextPage(CDoubleBufferDC& frame) {
 
 void COrvanelDrawMainV2::DrawMediaFilePage(CDoubleBufferDC& frame) {
   const AudioData& a = *m_pAudioData;
-  const int s = a.m_nSource;
+  const AudioSource& source = AudioSourceOf(a.m_nSource);
   DrawPlayMode(frame);
-  PaintTile(frame, m_bmpMediaKindIcons, g_rcMediaKindIcon, s == 0x81 ? 2 : s == 0x90 ? 1 : 0, PAGE_OPAQUE);
+  if (source.nKindIcon >= 0) PaintTile(frame, m_bmpMediaKindIcons, g_rcMediaKindIcon, source.nKindIcon, PAGE_OPAQUE);
   DrawMediaTextLines(frame);
-  CString str;
-  if (s != 0x91) {
-    if (s == 0xA0 || s == 0xA1) str.Format(L"File : %03d", a.m_wUsbFile);
-    else if (s == 0x90) str.Format(L"File : %03d / %03d", a.m_wIpodFile, a.m_nTextInfoValue);
-    else if (s == 0x81) str.Format(L"Track : %03d", a.m_wDiscTrack);
-    else str.Format(L"File : %03d", a.m_wDiscTrack);
-    PaintText(frame, str, g_rcFileCounter, 16, TA_RIGHT, kTextWhite);
-  }
-  const CString* pTime = nullptr;
-  if (s == 0xA0) pTime = &a.m_strTimeUsb;
-  else if (s == 0x83) pTime = &a.m_strTimeDisc;
-  else if (s == 0x90) pTime = &a.m_strTimeIpod;
-  if (pTime) PaintPlayTime(frame, *pTime, 2);
+  const CString strCounter = FileCounterText(source, a);
+  if (!strCounter.IsEmpty()) PaintText(frame, strCounter, g_rcFileCounter, 16, TA_RIGHT, kTextWhite);
+  if (source.pTime != nullptr && source.IsTimeShown()) PaintPlayTime(frame, a.*source.pTime, 2);
 }
 
 void COrvanelDrawMainV2::DrawPopupMessage(CDoubleBufferDC& frame) {

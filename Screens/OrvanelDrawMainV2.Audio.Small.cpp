@@ -3,6 +3,7 @@
 // background.
 #include "Screens/OrvanelDrawMainV2.h"
 
+#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/PagePaint.h"
@@ -44,7 +45,7 @@ void COrvanelDrawMainV2::DrawAudioSmall(CDoubleBufferDC& frame) {
   ASSERT(m_pAudioData != nullptr);
   if (!m_pAudioData) return;
   const AudioData& audio = *m_pAudioData;
-  if (audio.m_nSource == 0) {
+  if (audio.m_nSource == kSourceOff) {
     if (audio.m_byStatusCode != 0) DrawBarPopup(frame);
     else DrawBarAudioOff(frame);
     return;
@@ -68,40 +69,30 @@ void COrvanelDrawMainV2::DrawAudioSmall(CDoubleBufferDC& frame) {
 }
 
 void COrvanelDrawMainV2::DrawBarSourceElement(CDoubleBufferDC& frame) {
-  switch (m_pAudioData->m_nSource) {
-    case 0x01:
+  switch (AudioSourceOf(m_pAudioData->m_nSource).barPage) {
+    case SourcePage::Radio:
       if (m_pAudioData->m_nBand == 1) DrawBarRadioAM(frame);
       else if (m_pAudioData->m_nBand == 2 || m_pAudioData->m_nBand == 3) DrawBarRadioFM(frame);
       break;
-    case 0x80:
+    case SourcePage::CdTrack:
       DrawBarCdTrack(frame);
       break;
-    case 0x81:
-    case 0x83:
-    case 0x84:
-    case 0x90:
-    case 0xA0:
-    case 0xA1:
+    case SourcePage::MediaFile:
       DrawBarMediaFile(frame);
       break;
-    // The portable player's 0x91 is a text bar, although its full page is a file page.
-    case 0x82:
-    case 0x85:
-    case 0x91:
-    case 0x92:
-    case 0xA2:
+    case SourcePage::MediaText:
       DrawBarMediaText(frame);
       break;
-    case 0x93:
+    case SourcePage::AuxConnected:
       DrawBarAuxConnected(frame);
       break;
-    case 0x50:
+    case SourcePage::PhoneStatus:
       DrawBarPhoneText(frame);
       break;
-    case 0x51:
+    case SourcePage::Mp3Play:
       DrawBarMp3Play(frame);
       break;
-    default:
+    case SourcePage::None:
       break;
   }
 }
@@ -128,15 +119,7 @@ void COrvanelDrawMainV2::DrawBarMp3Play(CDoubleBufferDC& frame) { PaintBarText(f
 void COrvanelDrawMainV2::DrawBarSourcePlate(CDoubleBufferDC& frame) {
   ASSERT(m_pAudioData != nullptr);
   if (!m_pAudioData) return;
-  const int nSource = m_pAudioData->m_nSource;
-  int nTile = -1;
-  if (nSource >= 0x80 && nSource <= 0x85) nTile = 0;
-  else if (nSource >= 0x90 && nSource <= 0x92) nTile = 9;
-  else if (nSource == 0x93) nTile = 8;
-  else if (nSource >= 0xA0 && nSource <= 0xA2) nTile = 7;
-  else if (nSource == 0x50 || nSource == 0x52) nTile = 14;
-  else if (nSource == 0x01 && m_pAudioData->m_nBand >= 1 && m_pAudioData->m_nBand <= 3)
-    nTile = 10 + m_pAudioData->m_nBand;
+  const int nTile = AudioSourceOf(m_pAudioData->m_nSource).PlateTile(m_pAudioData->m_nBand);
   if (nTile >= 0) PaintTile(frame, m_bmpBarSourcePlates, g_rcBarSourcePlate, nTile, PAGE_OPAQUE);
 }
 
@@ -204,19 +187,13 @@ void COrvanelDrawMainV2::DrawBarMediaFile(CDoubleBufferDC& frame) {
   if (audio.m_nTextInfoLevel >= 2)
     PaintText(frame, audio.m_strTextLines[1], g_rcBarMediaText, kBarTextHeight, TA_LEFT, kTextBlack);
 
-  int nCounter = audio.m_wDiscTrack;
-  const CString* pTime = nullptr;
-  switch (audio.m_nSource) {
-    case 0xA0: nCounter = audio.m_wUsbFile; pTime = &audio.m_strTimeUsb; break;
-    case 0xA1: nCounter = audio.m_wUsbFile; break;
-    case 0x90: nCounter = audio.m_wIpodFile; pTime = &audio.m_strTimeIpod; break;
-    case 0x83: pTime = &audio.m_strTimeDisc; break;
-    default: break;
+  const AudioSource& source = AudioSourceOf(audio.m_nSource);
+  if (source.pCounter != nullptr) {
+    CString strCounter;
+    strCounter.Format(L"%04d", audio.*source.pCounter);
+    PaintText(frame, strCounter, g_rcBarFileNumber, kBarCounterHeight, TA_LEFT, kTextBlack);
   }
-  CString strCounter;
-  strCounter.Format(L"%04d", nCounter);
-  PaintText(frame, strCounter, g_rcBarFileNumber, kBarCounterHeight, TA_LEFT, kTextBlack);
-  if (pTime) DrawBarPlayTime(frame, *pTime);
+  if (source.pTime != nullptr && source.IsTimeShown()) DrawBarPlayTime(frame, audio.*source.pTime);
 }
 
 void COrvanelDrawMainV2::DrawBarMediaText(CDoubleBufferDC& frame) {

@@ -6,15 +6,6 @@
 #include "Platform/Core/CString.h"
 #include "Platform/Core/WinTypes.h"
 
-// The audio source codes that the program tells apart by name; the media
-// codes (0x70-0x75, 0x80-0x85, 0x90-0x92, 0xA0-0xA2) go by their ranges.
-constexpr int kSourceOff = 0x00;
-constexpr int kSourceRadio = 0x01;
-constexpr int kSourceSetup = 0x40;
-constexpr int kSourcePhoneStatus = 0x50;
-constexpr int kSourcePhoneRegistration = 0x52;
-constexpr int kSourceAux = 0x93;
-
 // Audio sources, tuner, disc and media play state, phone, clock setting,
 // sound and setup settings and the assembled texts: the fields of AudioData,
 // which the compiler copies, so that no field can be left out of a copy.
