@@ -69,7 +69,9 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC GetDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
 // The frame pixels of an own window (what was last painted), for tests and
-// screenshots; FALSE for other windows.
+// screenshots. Only the window's own thread draws into its frame, so only
+// that thread reads it here: FALSE (error 5) on any other thread, and FALSE
+// (error 6) for other windows.
 BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);
 
 // Messages.
