@@ -60,7 +60,30 @@ BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
   }
 }
 
+// Input that comes while its window takes none is gone, as if it had never
+// come: it does not wait for the window to be enabled again.
+bool IsDroppedInput(const OwnWindow& window, UINT uMsg) {
+  if (!IsInputMessage(uMsg)) return false;
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  return !TakesInputLocked(window);
+}
+
 }  // namespace
+
+namespace window_table {
+
+bool IsInputMessage(UINT uMsg) {
+  return uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONUP || uMsg == WM_KEYDOWN || uMsg == WM_KEYUP || uMsg == WM_CHAR;
+}
+
+bool TakesInputLocked(const OwnWindow& window) {
+  if (!window.bEnabled) return false;
+  if (window.hParent == nullptr) return true;
+  std::shared_ptr<OwnWindow> pParent = FindOwnLocked(window.hParent);
+  return pParent && pParent->bEnabled;
+}
+
+}  // namespace window_table
 
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   MSG msg{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}};
@@ -70,7 +93,7 @@ BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   }
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (pWindow) {
-    pWindow->pQueue->Post(msg);
+    if (!IsDroppedInput(*pWindow, uMsg)) pWindow->pQueue->Post(msg);
     return TRUE;
   }
   return WindowBackend().PostForeign(hWnd, uMsg, wParam, lParam, nullptr);
@@ -105,6 +128,7 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (!pWindow) return FALSE;
+  if (IsDroppedInput(*pWindow, uMsg)) return TRUE;
   pWindow->pQueue->Post(MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}});
   return TRUE;
 }
@@ -143,6 +167,10 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
   // message (anyone can post one) would tear down the handler's state and
   // leave the window behind.
   if (lpMsg->message == WM_DESTROY) return 0;
+  // Input queued before its window was disabled (for a modal run, say) is
+  // dropped too.
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(lpMsg->hwnd);
+  if (pWindow && IsDroppedInput(*pWindow, lpMsg->message)) return 0;
   if (lpMsg->message == WM_LBUTTONDOWN || lpMsg->message == WM_LBUTTONUP) {
     // A touch goes to the control under it that takes input (a disabled
     // one swallows it); labels and frames let it through to the parent.
