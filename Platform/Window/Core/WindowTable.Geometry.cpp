@@ -43,20 +43,6 @@ void ResizeFrameLocked(OwnWindow& window) {
   window.nFrameHeight = nHeight;
 }
 
-void RaiseOwnedWindows(HWND hOwner) {
-  std::vector<HWND> owned;
-  {
-    std::lock_guard<std::mutex> lock(g_tableMutex);
-    for (const auto& pWindow : g_windows) {
-      if (pWindow->hOwner == hOwner && pWindow->bVisible && !pWindow->bDestroying) owned.push_back(pWindow->hWnd);
-    }
-  }
-  for (HWND hOwned : owned) {
-    WindowBackend().RaiseNative(hOwned);
-    RaiseOwnedWindows(hOwned);
-  }
-}
-
 }  // namespace window_table
 
 namespace {
@@ -70,9 +56,26 @@ void SetTopmostLocked(OwnWindow& window, bool bTopmost) {
   }
 }
 
+// The shown windows hOwner owns, top first: the newer above the older, each
+// beneath what it owns itself.
+void CollectOwnedLocked(HWND hOwner, std::vector<HWND>* pTopFirst) {
+  for (auto it = g_windows.rbegin(); it != g_windows.rend(); ++it) {
+    const OwnWindow& owned = **it;
+    if (owned.hOwner != hOwner || !owned.bVisible || owned.bDestroying) continue;
+    CollectOwnedLocked(owned.hWnd, pTopFirst);
+    pTopFirst->push_back(owned.hWnd);
+  }
+}
+
+// Raising a window raises what it owns above it, in one step.
 void RaiseWithOwned(HWND hWnd) {
-  WindowBackend().RaiseNative(hWnd);
-  RaiseOwnedWindows(hWnd);
+  std::vector<HWND> topFirst;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    CollectOwnedLocked(hWnd, &topFirst);
+  }
+  topFirst.push_back(hWnd);
+  WindowBackend().RaiseNative(topFirst);
 }
 
 }  // namespace
@@ -94,9 +97,9 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     if (bShow && !bWasVisible) AddUpdateLocked(*pWindow, ClientRectLocked(*pWindow), true);
   }
   if (bShow != bWasVisible) {
-    // A window comes up on top of the others: what it owns comes up above it.
+    // A window comes up on top of the others, beneath what it owns.
     WindowBackend().SetNativeVisible(hWnd, bShow ? TRUE : FALSE);
-    if (bShow) RaiseOwnedWindows(hWnd);
+    if (bShow) RaiseWithOwned(hWnd);
   }
   return bWasVisible ? TRUE : FALSE;
 }

@@ -73,11 +73,8 @@ auto ReadOwn(HWND hWnd, Fn fn) -> std::optional<decltype(fn(std::declval<const O
 CRect ClientRectLocked(const OwnWindow& window);
 LRESULT CallProcedure(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
-// Geometry and stacking (WindowTable.Geometry.cpp).
+// Geometry (WindowTable.Geometry.cpp).
 void ResizeFrameLocked(OwnWindow& window);
-// Raises the visible windows hOwner owns above it, in the order they were
-// made, each with its own; after every raise of hOwner on screen.
-void RaiseOwnedWindows(HWND hOwner);
 
 // Input (touches and keys) reaches a window only while it and, for a
 // control, its dialog are enabled (WindowTable.Messages.cpp).

@@ -39,19 +39,19 @@ void CHeadlessBackend::DestroyNativeWindow(HWND hWnd) {
                 m_stack.end());
 }
 
-// As an X server maps a window raised and keeps an unmapped one's place.
 void CHeadlessBackend::SetNativeVisible(HWND hWnd, BOOL bVisible) {
-  if (bVisible) RaiseNative(hWnd);
   std::lock_guard<std::mutex> lock(m_mutex);
   for (auto& entry : m_stack) {
     if (entry.first == hWnd) entry.second = bVisible != FALSE;
   }
 }
 
-void CHeadlessBackend::RaiseNative(HWND hWnd) {
+void CHeadlessBackend::RaiseNative(const std::vector<HWND>& topFirst) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = std::find_if(m_stack.begin(), m_stack.end(), [&](const auto& entry) { return entry.first == hWnd; });
-  if (it != m_stack.end()) std::rotate(it, it + 1, m_stack.end());
+  for (auto itRaised = topFirst.rbegin(); itRaised != topFirst.rend(); ++itRaised) {
+    auto it = std::find_if(m_stack.begin(), m_stack.end(), [&](const auto& entry) { return entry.first == *itRaised; });
+    if (it != m_stack.end()) std::rotate(it, it + 1, m_stack.end());
+  }
 }
 
 BOOL CHeadlessBackend::CanGetDC(HWND hWnd) {

@@ -18,7 +18,7 @@ class CHeadlessBackend : public IWindowBackend {
   void SetNativeTitle(HWND, const CString&) override {}
   void SetNativeGeometry(HWND, const RECT&) override {}
   void SetNativeVisible(HWND hWnd, BOOL bVisible) override;
-  void RaiseNative(HWND hWnd) override;
+  void RaiseNative(const std::vector<HWND>& topFirst) override;
   void Present(HWND, const DWORD*, int, int, const std::vector<RECT>&) override {}
 
   std::vector<HWND> ForeignWindows() override;
