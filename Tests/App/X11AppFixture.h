@@ -198,6 +198,16 @@ class X11AppTest : public ::testing::Test {
                                     bStderrToo);
   }
   void Post(const std::string& strArgs) { X(std::string(VORN_NAVISTUB) + " post " + strArgs); }
+  // The whole screen, row by row; empty when it could not be taken.
+  std::vector<DWORD> Screenshot() {
+    const std::string strShot = m_folder.Path("shot.png");
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
+    if (nWidth != 800 || nHeight != 480) screen.clear();
+    return screen;
+  }
 
   // "x y width height mapped" of the window titled VORN, as xwininfo sees it.
   std::string Geometry() {

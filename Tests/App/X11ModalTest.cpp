@@ -47,15 +47,11 @@ class X11ModalTest : public X11AppTest {
   // The update dialog is on the screen: its right margin, beside the group
   // boxes, shows the dialog's background all the way down.
   bool DialogShows() {
-    const std::string strShot = m_folder.Path("shot.png");
-    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
-    int nWidth = 0;
-    int nHeight = 0;
-    const std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
-    if (nWidth != 800 || nHeight != 480) return false;
+    const std::vector<DWORD> screen = Screenshot();
+    if (screen.empty()) return false;
     for (int y = 64; y < 416; ++y) {
       for (int x = 686; x < 697; ++x) {
-        if (screen[static_cast<size_t>(y * nWidth + x)] != kDialogFace) return false;
+        if (screen[static_cast<size_t>(y * 800 + x)] != kDialogFace) return false;
       }
     }
     return true;
