@@ -230,6 +230,41 @@ TEST_F(ModalTest, ABoxDisablesEveryOtherWindowAndGivesBackWhatItFound) {
   DestroyWindow(hElsewhere);
 }
 
+// A box of a worker thread (as the download's port message is) holds the
+// program like any other: owned by the main window, which it stays above,
+// it disables the main thread's windows, and it paints while they paint.
+TEST_F(ModalTest, ABoxOfAWorkerThreadHoldsTheProgramLikeAnyOther) {
+  CWinApp app(L"ModalTest");
+  app.m_pMainWnd = &m_wnd;
+  RegisterDialogTemplate(779, DialogTemplate{100, 60, TRUE, {{-1, ControlKind::Label, RECT{4, 4, 96, 20}, L"보른", FALSE}}});
+  CDialog labelled(779, &m_wnd);
+  ASSERT_TRUE(labelled.Create(779, &m_wnd));
+  int nAnswer = 0;
+  std::thread worker([&] { nAnswer = MessageBox(nullptr, L"Failed to open : COM 3 - Error Code : 2", L"worker", MB_OK); });
+  // Up once it is shown on top.
+  HWND hBox = nullptr;
+  for (int i = 0; i < 5000 && ((hBox = FindWindow(nullptr, L"worker")) == nullptr || HeadlessStacking().front() != hBox);
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(hBox, nullptr);
+  EXPECT_EQ(GetWindow(hBox, GW_OWNER), m_wnd.m_hWnd);
+  EXPECT_FALSE(m_wnd.IsWindowEnabled());
+  EXPECT_FALSE(labelled.IsWindowEnabled());
+  m_wnd.BringWindowToTop();
+  EXPECT_EQ(HeadlessStacking().front(), hBox);
+  for (int i = 0; i < 20; ++i) {
+    labelled.Invalidate();
+    AfxPumpWaitingMessages();
+    InvalidateRect(hBox, nullptr, TRUE);
+  }
+  AnswerBox(L"worker", 0, 1);
+  worker.join();
+  EXPECT_EQ(nAnswer, IDOK);
+  EXPECT_TRUE(m_wnd.IsWindowEnabled());
+  labelled.DestroyWindow();
+}
+
 // A box asked for on another thread waits until the box that is up has
 // ended; one asked for beneath a box on the same thread is not shown and
 // answers as if its last button were pressed.
