@@ -41,8 +41,8 @@ int GetDlgCtrlID(HWND hWnd);
 // A disabled window takes no input: touches and keys that reach it while it
 // (or, for a control, its dialog) is disabled, whether they come from the
 // backend or are posted, are dropped when they arrive and when they are
-// dispatched, so none of them acts once it is enabled again. Returns
-// whether it was disabled before.
+// taken from the queue (before any pre-translation), so none of them acts
+// once it is enabled again. Returns whether it was disabled before.
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 // Replaces the procedure of an own window (an MFC object taking over a control).

@@ -38,6 +38,21 @@ BOOL TakePaint(DWORD dwThreadId, MSG* pMsg) {
   return FALSE;
 }
 
+// Input that comes while its window takes none is gone, as if it had never
+// come: it does not wait for the window to be enabled again.
+bool IsDroppedInput(const OwnWindow& window, UINT uMsg) {
+  if (!IsInputMessage(uMsg)) return false;
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  return !TakesInputLocked(window);
+}
+
+// Input queued for a window that has been disabled since (for a modal run,
+// say) is dropped as it is taken, before anyone pre-translates it.
+bool IsDroppedPosted(const MSG& msg) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(msg.hwnd);
+  return pWindow && IsDroppedInput(*pWindow, msg.message);
+}
+
 // One pass of the loop: sent messages are handled here, then a posted
 // message, the quit request, a paint and a timer are looked for in that order.
 BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
@@ -46,7 +61,11 @@ BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
   for (;;) {
     ULONGLONG nGeneration = pQueue->Generation();
     DispatchSent(*pQueue);
-    if (pQueue->TakePosted(lpMsg, bRemove)) return TRUE;
+    if (pQueue->TakePosted(lpMsg, bRemove)) {
+      if (!IsDroppedPosted(*lpMsg)) return TRUE;
+      if (!bRemove) pQueue->TakePosted(lpMsg, TRUE);
+      continue;
+    }
     int nExitCode = 0;
     if (pQueue->TakeQuit(&nExitCode)) {
       *lpMsg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(nExitCode), 0, GetTickCount(), POINT{0, 0}};
@@ -58,14 +77,6 @@ BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
     if (!bWait) return FALSE;
     pQueue->WaitForChange(nGeneration);
   }
-}
-
-// Input that comes while its window takes none is gone, as if it had never
-// come: it does not wait for the window to be enabled again.
-bool IsDroppedInput(const OwnWindow& window, UINT uMsg) {
-  if (!IsInputMessage(uMsg)) return false;
-  std::lock_guard<std::mutex> lock(g_tableMutex);
-  return !TakesInputLocked(window);
 }
 
 }  // namespace
@@ -167,10 +178,6 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
   // message (anyone can post one) would tear down the handler's state and
   // leave the window behind.
   if (lpMsg->message == WM_DESTROY) return 0;
-  // Input queued before its window was disabled (for a modal run, say) is
-  // dropped too.
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(lpMsg->hwnd);
-  if (pWindow && IsDroppedInput(*pWindow, lpMsg->message)) return 0;
   if (lpMsg->message == WM_LBUTTONDOWN || lpMsg->message == WM_LBUTTONUP) {
     // A touch goes to the control under it that takes input (a disabled
     // one swallows it); labels and frames let it through to the parent.

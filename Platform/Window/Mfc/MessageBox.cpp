@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Platform/Core/Trace.h"
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Thread.h"
@@ -209,8 +210,13 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
   CMessageBoxWnd box(strText, strCaption, uType);
   const bool bOwnParent = IsOwnWindow(hWnd) != FALSE;
   CBoxTurn turn;
+  if (!turn.Held()) {
+    TRACE(L"MessageBox : \"%s\" not shown (a box of this thread is up, or the quit came)\r\n",
+          static_cast<LPCTSTR>(strText));
+    return box.LastAnswer();
+  }
   // A window that went while the box waited has nothing more to ask.
-  if (!turn.Held() || (bOwnParent && !IsOwnWindow(hWnd))) return box.LastAnswer();
+  if (bOwnParent && !IsOwnWindow(hWnd)) return box.LastAnswer();
   CModalDisabled disabled;
   for (HWND hOther : OwnTopLevelWindows()) disabled.Disable(hOther);
   return box.Run(CWnd::GetSafeOwner(hWnd));

@@ -199,8 +199,9 @@ TEST_F(ModalTest, ADisabledOwnerTakesNoInputNeitherDuringNorAfterTheRun) {
   }
 }
 
-// The dialog under a box and the windows of other threads are disabled too;
-// at the end only what the box disabled is enabled again.
+// The dialog under a box and the windows of other threads are disabled too
+// (a key queued for the dialog before the box came is not pre-translated
+// either); at the end only what the box disabled is enabled again.
 TEST_F(ModalTest, ABoxDisablesEveryOtherWindowAndGivesBackWhatItFound) {
   CDialog dialog(778, &m_wnd);
   CScriptWnd disabledBefore;
@@ -211,15 +212,19 @@ TEST_F(ModalTest, ABoxDisablesEveryOtherWindowAndGivesBackWhatItFound) {
   other.join();
   std::vector<BOOL> enabledDuringBox;
   m_wnd.Play({[&] { dialog.DoModal(); },
-              [&] { MessageBox(dialog, L"text", L"box", MB_OK); },
+              [&] {
+                dialog.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+                MessageBox(dialog, L"text", L"box", MB_OK);
+              },
               [&] {
                 for (HWND hWnd : {m_wnd.m_hWnd, dialog.m_hWnd, disabledBefore.m_hWnd, hElsewhere, FindWindow(nullptr, L"box")}) {
                   enabledDuringBox.push_back(IsWindowEnabled(hWnd));
                 }
-                AnswerBox(L"box", 0, 1);
               },
+              [&] { AnswerBox(L"box", 0, 1); },
               [&] {
                 EXPECT_TRUE(dialog.IsWindowEnabled());
+                EXPECT_TRUE(dialog.IsWindowVisible()) << "the queued Escape cancelled the dialog";
                 EXPECT_FALSE(m_wnd.IsWindowEnabled()) << "the dialog still runs";
                 dialog.EndDialog(IDOK);
               }});
