@@ -44,6 +44,8 @@ class CDialog : public CWnd {
   // or was destroyed without EndDialog.
   virtual INT_PTR DoModal();
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // Hides the dialog and ends its modal run with nResult; the windows it
+  // owns on this thread (a message box it raised) are destroyed at once.
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();
