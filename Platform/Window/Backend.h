@@ -24,8 +24,13 @@ class IWindowBackend {
   virtual void DestroyNativeWindow(HWND hWnd) = 0;
   virtual void SetNativeTitle(HWND hWnd, const CString& strTitle) = 0;
   virtual void SetNativeGeometry(HWND hWnd, const RECT& rcWindow) = 0;
+  // Maps or unmaps the window; a window mapped again keeps its place in the
+  // stacking (the window table raises what it shows).
   virtual void SetNativeVisible(HWND hWnd, BOOL bVisible) = 0;
-  virtual void RaiseNative(HWND hWnd) = 0;
+  // Puts the windows (at least one) on top of all others: the first on top,
+  // each next one right beneath the one before, in one step, so that none
+  // of them is covered by another of them meanwhile.
+  virtual void RaiseNative(const std::vector<HWND>& topFirst) = 0;
   // Puts the given rectangles of the window's frame (nWidth x nHeight
   // pixels, 0x00RRGGBB, stride nWidth) on screen.
   virtual void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) = 0;

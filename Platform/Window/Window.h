@@ -19,6 +19,14 @@ using WindowProcedure = std::function<LRESULT(HWND hWnd, UINT uMsg, WPARAM wPara
 // NULL when the backend cannot make it.
 HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
                           WindowProcedure procedure);
+// The same, owned by the top-level window hOwner (a control stands for its
+// dialog): an owned window stays above its owner, since raising, showing
+// or making the owner topmost brings what it owns up above it (topmost
+// too), and it is destroyed before its owner when the owner is destroyed
+// on the owned window's thread. NULL (error 6) when hOwner is no window of
+// this process.
+HWND CreateOwnedWindow(HWND hOwner, LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
+                       WindowProcedure procedure);
 // A control of a dialog: it lies at rcInParent in the parent's client area,
 // draws itself into the parent's paint when sent WM_PRINTCLIENT (wParam the
 // parent's paint DC, in the parent's coordinates), and gets the touches on
@@ -26,8 +34,15 @@ HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle
 HWND CreateChildWindow(HWND hParent, int nId, LPCTSTR lpszText, const RECT& rcInParent, DWORD dwStyle,
                        WindowProcedure procedure);
 HWND GetParent(HWND hWnd);
+// GW_OWNER: the window's owner, NULL when it has none.
+HWND GetWindow(HWND hWnd, UINT uCmd);
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
 int GetDlgCtrlID(HWND hWnd);
+// A disabled window takes no input: touches and keys that reach it while it
+// (or, for a control, its dialog) is disabled, whether they come from the
+// backend or are posted, are dropped when they arrive and when they are
+// taken from the queue (before any pre-translation), so none of them acts
+// once it is enabled again. Returns whether it was disabled before.
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 // Replaces the procedure of an own window (an MFC object taking over a control).
@@ -69,7 +84,9 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC GetDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
 // The frame pixels of an own window (what was last painted), for tests and
-// screenshots; FALSE for other windows.
+// screenshots. Only the window's own thread draws into its frame, so only
+// that thread reads it here: FALSE (error 5) on any other thread, and FALSE
+// (error 6) for other windows.
 BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight);
 
 // Messages.
@@ -103,5 +120,13 @@ HWND FindWindow(LPCTSTR lpClassName, LPCTSTR lpWindowName);
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 
-// Message box with the platform's result codes (IDOK, IDYES, ...).
+// Message box with the platform's result codes (IDOK, IDYES, ...), modal
+// to the whole program: while it is up every other window of this process
+// is disabled, and it stays above its owner (hWnd's top-level window; with
+// no window of this process, the application's main window). One box at a
+// time: a box asked for on another thread waits, handling its own thread's
+// messages, until the box before it has ended; one asked for beneath a box
+// on the same thread is not shown. A box ends with its last button's answer
+// (the only button of MB_OK) when its owner is destroyed or ends its modal
+// run, when WM_QUIT comes, and when it is not shown.
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);

@@ -100,6 +100,9 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define HWND_TOPMOST (reinterpret_cast<HWND>(static_cast<intptr_t>(-1)))
 #define HWND_NOTOPMOST (reinterpret_cast<HWND>(static_cast<intptr_t>(-2)))
 
+// GetWindow.
+#define GW_OWNER 4u
+
 // PeekMessage.
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE 0x0001u

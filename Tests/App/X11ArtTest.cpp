@@ -2,6 +2,7 @@
 // part: it goes through every layout and the update question, keeps
 // answering the navigation program and the module, paints all but the
 // pictures it lacks, and names each missing file once on stderr.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,7 +13,7 @@
 #include "Platform/Gdi/Surface.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/OrvanelDrawMainV2.h"
-#include "X11Fixture.h"
+#include "X11AppFixture.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class CArtPicture {
   GdiSurface m_surface{};
 };
 
-class X11ArtTest : public X11Test, public testing::WithParamInterface<ArtCase> {
+class X11ArtTest : public X11AppTest, public testing::WithParamInterface<ArtCase> {
  protected:
   bool Missing(UINT nId) const { return GetParam().missing.count(nId) != 0; }
 

@@ -1,8 +1,6 @@
 // The program on a real X server beside the navigation stand-in and the
 // module simulator: the layouts, the navigation messages, the module's
 // changes on the screen, the update question and the download.
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -14,9 +12,11 @@
 #include "Platform/Gdi/Surface.h"
 #include "Screens/LayoutRects.h"
 #include "Tests/Platform/Serial/PtyPair.h"
-#include "X11Fixture.h"
+#include "X11AppFixture.h"
 
 namespace {
+
+using X11Test = X11AppTest;
 
 TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
   StartNavi();

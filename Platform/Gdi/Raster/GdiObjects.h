@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct GdiObject {
   virtual ~GdiObject() = default;
   Kind kind;
   bool bStock = false;
-  int nSelections = 0;  // DCs that have it selected; a selected object cannot be deleted
+  // DCs that have it selected; a selected object cannot be deleted. Atomic,
+  // as DCs of several threads select the stock objects at once.
+  std::atomic<int> nSelections{0};
 };
 
 // A new bitmap reads as black. Its zero fill waits for the first use of the

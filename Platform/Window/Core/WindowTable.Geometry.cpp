@@ -1,5 +1,5 @@
-// Where the windows lie and how they show: geometry, visibility, stacking,
-// enabled state and title.
+// Where the windows lie and how they show: geometry, visibility, stacking
+// (a window stays below the windows it owns), enabled state and title.
 #include "Platform/Window/Core/WindowTable.h"
 
 #include <algorithm>
@@ -45,6 +45,41 @@ void ResizeFrameLocked(OwnWindow& window) {
 
 }  // namespace window_table
 
+namespace {
+
+// A topmost owner makes the windows it owns topmost too.
+void SetTopmostLocked(OwnWindow& window, bool bTopmost) {
+  window.bTopmost = bTopmost;
+  if (!bTopmost) return;
+  for (const auto& pOwned : g_windows) {
+    if (pOwned->hOwner == window.hWnd) SetTopmostLocked(*pOwned, true);
+  }
+}
+
+// The shown windows hOwner owns, top first: the newer above the older, each
+// beneath what it owns itself.
+void CollectOwnedLocked(HWND hOwner, std::vector<HWND>* pTopFirst) {
+  for (auto it = g_windows.rbegin(); it != g_windows.rend(); ++it) {
+    const OwnWindow& owned = **it;
+    if (owned.hOwner != hOwner || !owned.bVisible || owned.bDestroying) continue;
+    CollectOwnedLocked(owned.hWnd, pTopFirst);
+    pTopFirst->push_back(owned.hWnd);
+  }
+}
+
+// Raising a window raises what it owns above it, in one step.
+void RaiseWithOwned(HWND hWnd) {
+  std::vector<HWND> topFirst;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    CollectOwnedLocked(hWnd, &topFirst);
+  }
+  topFirst.push_back(hWnd);
+  WindowBackend().RaiseNative(topFirst);
+}
+
+}  // namespace
+
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (!pWindow) return WindowBackend().ShowForeign(hWnd, nCmdShow);
@@ -61,7 +96,11 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     // A window that appears is painted whole, as after any exposure.
     if (bShow && !bWasVisible) AddUpdateLocked(*pWindow, ClientRectLocked(*pWindow), true);
   }
-  if (bShow != bWasVisible) WindowBackend().SetNativeVisible(hWnd, bShow ? TRUE : FALSE);
+  if (bShow != bWasVisible) {
+    // A window comes up on top of the others, beneath what it owns.
+    WindowBackend().SetNativeVisible(hWnd, bShow ? TRUE : FALSE);
+    if (bShow) RaiseWithOwned(hWnd);
+  }
   return bWasVisible ? TRUE : FALSE;
 }
 
@@ -100,15 +139,15 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
       AddUpdateLocked(*pWindow, ClientRectLocked(*pWindow), true);
     }
     if ((uFlags & SWP_NOZORDER) == 0) {
-      if (hWndInsertAfter == HWND_TOPMOST) pWindow->bTopmost = true;
-      if (hWndInsertAfter == HWND_NOTOPMOST) pWindow->bTopmost = false;
+      if (hWndInsertAfter == HWND_TOPMOST) SetTopmostLocked(*pWindow, true);
+      if (hWndInsertAfter == HWND_NOTOPMOST) SetTopmostLocked(*pWindow, false);
       bRaise = hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_TOP;
     }
   }
   if (bMoved) WindowBackend().SetNativeGeometry(hWnd, rcNew);
   if ((uFlags & SWP_SHOWWINDOW) != 0) ShowWindow(hWnd, SW_SHOW);
   if ((uFlags & SWP_HIDEWINDOW) != 0) ShowWindow(hWnd, SW_HIDE);
-  if (bRaise) WindowBackend().RaiseNative(hWnd);
+  if (bRaise) RaiseWithOwned(hWnd);
   return TRUE;
 }
 
@@ -118,7 +157,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 
 BOOL BringWindowToTop(HWND hWnd) {
   if (!IsOwnWindow(hWnd)) return WindowBackend().RaiseForeign(hWnd);
-  WindowBackend().RaiseNative(hWnd);
+  RaiseWithOwned(hWnd);
   return TRUE;
 }
 

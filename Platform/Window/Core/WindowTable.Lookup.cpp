@@ -1,5 +1,5 @@
-// Finding windows: by title, in enumeration, by thread, and a dialog's
-// controls by their id.
+// Finding windows: by title, in enumeration, by thread, a window's parent
+// and owner, and a dialog's controls by their id.
 #include "Platform/Window/Core/WindowTable.h"
 
 #include "Platform/Core/Errors.h"
@@ -58,6 +58,15 @@ DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
 HWND GetParent(HWND hWnd) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   return pWindow ? pWindow->hParent : nullptr;
+}
+
+HWND GetWindow(HWND hWnd, UINT uCmd) {
+  if (uCmd != GW_OWNER) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  return pWindow ? pWindow->hOwner : nullptr;
 }
 
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {

@@ -38,6 +38,21 @@ BOOL TakePaint(DWORD dwThreadId, MSG* pMsg) {
   return FALSE;
 }
 
+// Input that comes while its window takes none is gone, as if it had never
+// come: it does not wait for the window to be enabled again.
+bool IsDroppedInput(const OwnWindow& window, UINT uMsg) {
+  if (!IsInputMessage(uMsg)) return false;
+  std::lock_guard<std::mutex> lock(g_tableMutex);
+  return !TakesInputLocked(window);
+}
+
+// Input queued for a window that has been disabled since (for a modal run,
+// say) is dropped as it is taken, before anyone pre-translates it.
+bool IsDroppedPosted(const MSG& msg) {
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(msg.hwnd);
+  return pWindow && IsDroppedInput(*pWindow, msg.message);
+}
+
 // One pass of the loop: sent messages are handled here, then a posted
 // message, the quit request, a paint and a timer are looked for in that order.
 BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
@@ -46,7 +61,11 @@ BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
   for (;;) {
     ULONGLONG nGeneration = pQueue->Generation();
     DispatchSent(*pQueue);
-    if (pQueue->TakePosted(lpMsg, bRemove)) return TRUE;
+    if (pQueue->TakePosted(lpMsg, bRemove)) {
+      if (!IsDroppedPosted(*lpMsg)) return TRUE;
+      if (!bRemove) pQueue->TakePosted(lpMsg, TRUE);
+      continue;
+    }
     int nExitCode = 0;
     if (pQueue->TakeQuit(&nExitCode)) {
       *lpMsg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(nExitCode), 0, GetTickCount(), POINT{0, 0}};
@@ -62,6 +81,21 @@ BOOL NextMessage(LPMSG lpMsg, BOOL bWait, BOOL bRemove, BOOL* pbQuit) {
 
 }  // namespace
 
+namespace window_table {
+
+bool IsInputMessage(UINT uMsg) {
+  return uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONUP || uMsg == WM_KEYDOWN || uMsg == WM_KEYUP || uMsg == WM_CHAR;
+}
+
+bool TakesInputLocked(const OwnWindow& window) {
+  if (!window.bEnabled) return false;
+  if (window.hParent == nullptr) return true;
+  std::shared_ptr<OwnWindow> pParent = FindOwnLocked(window.hParent);
+  return pParent && pParent->bEnabled;
+}
+
+}  // namespace window_table
+
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   MSG msg{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}};
   if (hWnd == nullptr) {
@@ -70,7 +104,7 @@ BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   }
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (pWindow) {
-    pWindow->pQueue->Post(msg);
+    if (!IsDroppedInput(*pWindow, uMsg)) pWindow->pQueue->Post(msg);
     return TRUE;
   }
   return WindowBackend().PostForeign(hWnd, uMsg, wParam, lParam, nullptr);
@@ -105,6 +139,7 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (!pWindow) return FALSE;
+  if (IsDroppedInput(*pWindow, uMsg)) return TRUE;
   pWindow->pQueue->Post(MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}});
   return TRUE;
 }

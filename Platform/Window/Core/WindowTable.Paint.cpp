@@ -229,9 +229,16 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
 }
 
 BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* pnHeight) {
-  std::lock_guard<std::mutex> lock(g_tableMutex);
-  std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
-  if (!pWindow) return FALSE;
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  // The frame is the window thread's own: it draws into it without the lock.
+  if (pWindow->dwThreadId != GetCurrentThreadId()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   if (pPixels != nullptr) *pPixels = pWindow->frame;
   if (pnWidth != nullptr) *pnWidth = pWindow->nFrameWidth;
   if (pnHeight != nullptr) *pnHeight = pWindow->nFrameHeight;

@@ -46,6 +46,11 @@ uintptr_t g_nNextChildHandle = 0x40000000u;
 
 HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
                           WindowProcedure procedure) {
+  return CreateOwnedWindow(nullptr, lpszTitle, rcWindow, dwStyle, dwExStyle, std::move(procedure));
+}
+
+HWND CreateOwnedWindow(HWND hOwner, LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
+                       WindowProcedure procedure) {
   CString strTitle(lpszTitle != nullptr ? lpszTitle : L"");
   BOOL bTopmost = (dwExStyle & WS_EX_TOPMOST) != 0;
   HWND hWnd = WindowBackend().CreateNativeWindow(strTitle, rcWindow, bTopmost);
@@ -58,10 +63,25 @@ HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle
   pWindow->strTitle = strTitle;
   pWindow->rcWindow = CRect(rcWindow);
   pWindow->bTopmost = bTopmost != FALSE;
+  bool bOwnerFound = true;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
-    ResizeFrameLocked(*pWindow);
-    g_windows.push_back(pWindow);
+    if (hOwner != nullptr) {
+      // A control stands for its dialog; a window being destroyed owns nothing more.
+      std::shared_ptr<OwnWindow> pOwner = FindOwnLocked(hOwner);
+      if (pOwner && pOwner->hParent != nullptr) pOwner = FindOwnLocked(pOwner->hParent);
+      bOwnerFound = pOwner && !pOwner->bDestroying;
+      if (bOwnerFound) pWindow->hOwner = pOwner->hWnd;
+    }
+    if (bOwnerFound) {
+      ResizeFrameLocked(*pWindow);
+      g_windows.push_back(pWindow);
+    }
+  }
+  if (!bOwnerFound) {
+    WindowBackend().DestroyNativeWindow(hWnd);
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
   }
   if ((dwStyle & WS_VISIBLE) != 0) ShowWindow(hWnd, SW_SHOW);
   return hWnd;
@@ -92,14 +112,17 @@ HWND CreateChildWindow(HWND hParent, int nId, LPCTSTR lpszText, const RECT& rcIn
 }
 
 BOOL DestroyWindow(HWND hWnd) {
-  std::vector<HWND> children;
+  // Children first, then the windows it owns that this thread can destroy
+  // (a window is destroyed by its own thread).
+  std::vector<HWND> dependants;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
-    for (const auto& pChild : g_windows) {
-      if (pChild->hParent == hWnd && hWnd != nullptr) children.push_back(pChild->hWnd);
+    for (const auto& pOther : g_windows) {
+      bool bOwned = pOther->hOwner == hWnd && pOther->dwThreadId == GetCurrentThreadId();
+      if (hWnd != nullptr && (pOther->hParent == hWnd || bOwned)) dependants.push_back(pOther->hWnd);
     }
   }
-  for (HWND hChild : children) DestroyWindow(hChild);
+  for (HWND hDependant : dependants) DestroyWindow(hDependant);
   std::shared_ptr<OwnWindow> pWindow;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);

@@ -29,6 +29,9 @@ struct OwnWindow {
   HWND hParent = nullptr;
   int nId = 0;
   bool bTakesInput = false;
+  // The top-level window a top-level window belongs to (a dialog's or a
+  // message box's): it stays above its owner and goes with it.
+  HWND hOwner = nullptr;
 
   // Guarded by g_tableMutex: read and written only while it is held, as
   // other threads reach them (InvalidateRect from a worker or the X11 event
@@ -72,6 +75,11 @@ LRESULT CallProcedure(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 // Geometry (WindowTable.Geometry.cpp).
 void ResizeFrameLocked(OwnWindow& window);
+
+// Input (touches and keys) reaches a window only while it and, for a
+// control, its dialog are enabled (WindowTable.Messages.cpp).
+bool IsInputMessage(UINT uMsg);
+bool TakesInputLocked(const OwnWindow& window);
 
 // Update region and paint (WindowTable.Paint.cpp).
 void AddUpdateLocked(OwnWindow& window, const CRect& rcGiven, bool bErase);

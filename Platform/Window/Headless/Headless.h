@@ -1,7 +1,8 @@
 // The headless window backend's test interface. Windows of this process
 // behave as under X11 but show nowhere; windows of "other programs" are
 // registered by the test by title and process id and record what they are
-// sent; message boxes are recorded and answered by the test; every
+// sent; message boxes are recorded and answered by the test; the stacking
+// of own windows is kept as a window system would keep it; every
 // InvalidateRect call is recorded in order; GetDC can be made to fail. These
 // three reach the backend through the window services' test hooks
 // (Platform/Window/Core/WindowHooks.h). Time is the kernel clock
@@ -55,6 +56,13 @@ int HeadlessForeignRaiseCount(HWND hWnd);
 // or IDOK (IDYES for a yes/no box) when none is queued.
 std::vector<MessageBoxRecord> HeadlessMessageBoxes();
 void HeadlessQueueMessageBoxAnswer(int nAnswer);
+// Boxes are recorded and then run as windows of their own, answered by a
+// touch on a button, until switched back (to test what a box holds).
+void HeadlessRunMessageBoxes(BOOL bRun);
+
+// The windows of this process that are shown, top first, in the order in
+// which showing and raising them has stacked them.
+std::vector<HWND> HeadlessStacking();
 
 // Forgets foreign windows, records and answers (between tests).
 void HeadlessReset();

@@ -26,13 +26,32 @@ HWND CHeadlessBackend::NextHandleLocked() { return reinterpret_cast<HWND>(m_nNex
 
 HWND CHeadlessBackend::CreateNativeWindow(const CString&, const RECT&, BOOL) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return NextHandleLocked();
+  HWND hWnd = NextHandleLocked();
+  m_stack.emplace_back(hWnd, false);
+  return hWnd;
 }
 
 void CHeadlessBackend::DestroyNativeWindow(HWND hWnd) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_invalidations.erase(hWnd);
   m_failGetDC.erase(hWnd);
+  m_stack.erase(std::remove_if(m_stack.begin(), m_stack.end(), [&](const auto& entry) { return entry.first == hWnd; }),
+                m_stack.end());
+}
+
+void CHeadlessBackend::SetNativeVisible(HWND hWnd, BOOL bVisible) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (auto& entry : m_stack) {
+    if (entry.first == hWnd) entry.second = bVisible != FALSE;
+  }
+}
+
+void CHeadlessBackend::RaiseNative(const std::vector<HWND>& topFirst) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (auto itRaised = topFirst.rbegin(); itRaised != topFirst.rend(); ++itRaised) {
+    auto it = std::find_if(m_stack.begin(), m_stack.end(), [&](const auto& entry) { return entry.first == *itRaised; });
+    if (it != m_stack.end()) std::rotate(it, it + 1, m_stack.end());
+  }
 }
 
 BOOL CHeadlessBackend::CanGetDC(HWND hWnd) {
@@ -120,6 +139,7 @@ BOOL CHeadlessBackend::AnswerMessageBox(HWND, const CString& strText, const CStr
                                         int* pnAnswer) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_boxes.push_back(MessageBoxRecord{strText, strCaption, uType});
+  if (m_bRunBoxes) return FALSE;
   if (!m_answers.empty()) {
     *pnAnswer = m_answers.front();
     m_answers.pop_front();
@@ -200,6 +220,20 @@ void CHeadlessBackend::QueueMessageBoxAnswer(int nAnswer) {
   m_answers.push_back(nAnswer);
 }
 
+void CHeadlessBackend::RunMessageBoxes(BOOL bRun) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_bRunBoxes = bRun != FALSE;
+}
+
+std::vector<HWND> CHeadlessBackend::Stacking() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<HWND> shown;
+  for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+    if (it->second) shown.push_back(it->first);
+  }
+  return shown;
+}
+
 void CHeadlessBackend::Reset() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_invalidations.clear();
@@ -207,6 +241,7 @@ void CHeadlessBackend::Reset() {
   m_foreign.clear();
   m_boxes.clear();
   m_answers.clear();
+  m_bRunBoxes = false;
 }
 
 std::vector<InvalidationRecord> HeadlessInvalidations(HWND hWnd) { return CHeadlessBackend::Instance().Invalidations(hWnd); }
@@ -225,4 +260,6 @@ int HeadlessForeignShowCount(HWND hWnd) { return CHeadlessBackend::Instance().Fo
 int HeadlessForeignRaiseCount(HWND hWnd) { return CHeadlessBackend::Instance().ForeignRaiseCount(hWnd); }
 std::vector<MessageBoxRecord> HeadlessMessageBoxes() { return CHeadlessBackend::Instance().MessageBoxes(); }
 void HeadlessQueueMessageBoxAnswer(int nAnswer) { CHeadlessBackend::Instance().QueueMessageBoxAnswer(nAnswer); }
+void HeadlessRunMessageBoxes(BOOL bRun) { CHeadlessBackend::Instance().RunMessageBoxes(bRun); }
+std::vector<HWND> HeadlessStacking() { return CHeadlessBackend::Instance().Stacking(); }
 void HeadlessReset() { CHeadlessBackend::Instance().Reset(); }

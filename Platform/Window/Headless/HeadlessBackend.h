@@ -17,8 +17,8 @@ class CHeadlessBackend : public IWindowBackend {
   void DestroyNativeWindow(HWND hWnd) override;
   void SetNativeTitle(HWND, const CString&) override {}
   void SetNativeGeometry(HWND, const RECT&) override {}
-  void SetNativeVisible(HWND, BOOL) override {}
-  void RaiseNative(HWND) override {}
+  void SetNativeVisible(HWND hWnd, BOOL bVisible) override;
+  void RaiseNative(const std::vector<HWND>& topFirst) override;
   void Present(HWND, const DWORD*, int, int, const std::vector<RECT>&) override {}
 
   std::vector<HWND> ForeignWindows() override;
@@ -42,6 +42,8 @@ class CHeadlessBackend : public IWindowBackend {
   int ForeignRaiseCount(HWND hWnd);
   std::vector<MessageBoxRecord> MessageBoxes();
   void QueueMessageBoxAnswer(int nAnswer);
+  void RunMessageBoxes(BOOL bRun);
+  std::vector<HWND> Stacking();
   void Reset();
 
  private:
@@ -70,4 +72,7 @@ class CHeadlessBackend : public IWindowBackend {
   std::vector<std::pair<HWND, Foreign>> m_foreign;  // in registration order
   std::vector<MessageBoxRecord> m_boxes;
   std::deque<int> m_answers;
+  bool m_bRunBoxes = false;
+  // Own windows bottom to top, each with whether it is shown.
+  std::vector<std::pair<HWND, bool>> m_stack;
 };

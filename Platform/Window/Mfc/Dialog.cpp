@@ -3,6 +3,9 @@
 #include <map>
 #include <mutex>
 
+#include "Platform/Kernel/Thread.h"
+#include "Platform/Window/Mfc/ModalRun.h"
+
 namespace {
 std::mutex g_templateMutex;
 std::map<UINT, DialogTemplate> g_templates;
@@ -43,13 +46,15 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m
 
 CDialog::~CDialog() = default;
 
-BOOL CDialog::CreateFromTemplate() {
+HWND CDialog::Owner() const { return GetSafeOwner(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr); }
+
+BOOL CDialog::CreateFromTemplate(HWND hOwner) {
   DialogTemplate dialogTemplate = TemplateOf(m_nIDHelp);
   m_bEndModal = FALSE;
   m_nModalResult = -1;
   m_bShowStateSet = FALSE;
   CRect rcWindow = DialogUnitsToPixels(CRect(0, 0, dialogTemplate.nWidth, dialogTemplate.nHeight));
-  if (!CreatePlatform(L"", rcWindow, WS_POPUP, 0)) return FALSE;
+  if (!CreatePlatform(L"", rcWindow, WS_POPUP, 0, hOwner)) return FALSE;
   if (!CreateControls(dialogTemplate)) {
     DestroyWindow();
     return FALSE;
@@ -77,19 +82,25 @@ BOOL CDialog::CreateControls(const DialogTemplate& dialogTemplate) {
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   m_nIDHelp = nIDTemplate;
   m_pParentWnd = pParentWnd;
-  return CreateFromTemplate();
+  return CreateFromTemplate(Owner());
 }
 
 INT_PTR CDialog::DoModal() {
-  if (!CreateFromTemplate()) return -1;
-  MSG msg;
-  while (!m_bEndModal && m_hWnd != nullptr) {
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      // The quit request belongs to the outer loop.
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
+  HWND hOwner = Owner();
+  {
+    // The owner takes no input while the dialog runs.
+    CModalDisabled disabled;
+    disabled.Disable(hOwner);
+    if (!CreateFromTemplate(hOwner)) return -1;
+    MSG msg;
+    while (!m_bEndModal && m_hWnd != nullptr) {
+      if (!GetMessage(&msg, nullptr, 0, 0)) {
+        // The quit request belongs to the outer loop.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
     }
-    if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
   }
   if (m_hWnd != nullptr) DestroyWindow();
   return m_nModalResult;
@@ -98,7 +109,15 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
   m_nModalResult = nResult;
   m_bEndModal = TRUE;
-  if (m_hWnd != nullptr) ::ShowWindow(m_hWnd, SW_HIDE);
+  if (m_hWnd == nullptr) return;
+  ::ShowWindow(m_hWnd, SW_HIDE);
+  // What the dialog owns ends with it now, so that a message box it raised
+  // cannot hold its modal run: the box answers as if its last button were
+  // pressed.
+  for (HWND hWnd : OwnTopLevelWindows()) {
+    DWORD dwThreadId = GetWindowThreadProcessId(hWnd, nullptr);
+    if (::GetWindow(hWnd, GW_OWNER) == m_hWnd && dwThreadId == GetCurrentThreadId()) ::DestroyWindow(hWnd);
+  }
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -1,6 +1,8 @@
 // Dialogs: a window made from a dialog template, run modally (DoModal runs
 // its own message loop until EndDialog or until the window is destroyed;
-// modal runs nest) or modeless (Create).
+// modal runs nest) or modeless (Create). A dialog is owned by its parent's
+// top-level window, or with no parent by the application's main window: it
+// stays above its owner, and while it runs modally its owner is disabled.
 #pragma once
 
 #include <memory>
@@ -42,6 +44,8 @@ class CDialog : public CWnd {
   // or was destroyed without EndDialog.
   virtual INT_PTR DoModal();
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // Hides the dialog and ends its modal run with nResult; the windows it
+  // owns on this thread (a message box it raised) are destroyed at once.
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();
@@ -56,7 +60,8 @@ class CDialog : public CWnd {
   CWnd* m_pParentWnd;
 
  private:
-  BOOL CreateFromTemplate();
+  HWND Owner() const;
+  BOOL CreateFromTemplate(HWND hOwner);
   BOOL CreateControls(const DialogTemplate& dialogTemplate);
 
   // The controls the template made; members bound by DDX_Control take over.

@@ -1,14 +1,23 @@
-// Message boxes. The headless backend records and answers them; otherwise
-// the box is a small topmost window of this process in the middle of the
-// screen, drawn with a Hangul-capable font, answered by a touch on one of
-// its buttons (Enter is the first button, Escape the last), and run in a
-// nested message loop so that the program's other windows keep working.
+// Message boxes. The headless backend records and answers them unless a
+// test has them run; otherwise the box is a small topmost window of this
+// process in the middle of the screen, drawn with a Hangul-capable font,
+// answered by a touch on one of its buttons (Enter is the first button,
+// Escape the last), and run in a nested message loop, so that timers and
+// messages keep working while every other window of the program is disabled.
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+#include "Platform/Core/Trace.h"
 #include "Platform/Gdi/Gdi.h"
+#include "Platform/Kernel/Clock.h"
+#include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Core/WindowHooks.h"
+#include "Platform/Window/Mfc/ModalRun.h"
 #include "Platform/Window/Mfc/Wnd.h"
 #include "Platform/Window/Mfc/WindowDC.h"
+#include "Platform/Window/Queue/MessageQueue.h"
 
 namespace {
 
@@ -42,9 +51,12 @@ class CMessageBoxWnd : public CWnd {
     }
   }
 
-  int Run() {
+  // What the box answers when it ends without a touch.
+  int LastAnswer() const { return m_buttons.back().nAnswer; }
+
+  int Run(HWND hOwner) {
     CRect rc(CPoint((kScreenWidth - kBoxWidth) / 2, (kScreenHeight - kBoxHeight) / 2), CSize(kBoxWidth, kBoxHeight));
-    if (!CreatePlatform(m_strCaption, rc, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST)) return IDCANCEL;
+    if (!CreatePlatform(m_strCaption, rc, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, hOwner)) return LastAnswer();
     ::BringWindowToTop(m_hWnd);
     MSG msg;
     while (m_nAnswer == 0 && m_hWnd != nullptr) {
@@ -55,7 +67,7 @@ class CMessageBoxWnd : public CWnd {
       if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
     }
     if (m_hWnd != nullptr) DestroyWindow();
-    return m_nAnswer != 0 ? m_nAnswer : m_buttons.back().nAnswer;
+    return m_nAnswer != 0 ? m_nAnswer : LastAnswer();
   }
 
   BOOL PreTranslateMessage(MSG* pMsg) override {
@@ -135,6 +147,59 @@ BEGIN_MESSAGE_MAP(CMessageBoxWnd, CWnd)
   ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
+// The one box of the program at a time. A thread that asks while another
+// thread's box is up waits in a message loop of its own, so that its
+// windows go on (disabled by that box), and is woken when the box ends.
+std::mutex g_turnMutex;
+DWORD g_dwTurnThread = 0;  // the thread whose box is up, 0 for none
+std::vector<std::shared_ptr<CMessageQueue>> g_waiting;
+
+class CBoxTurn {
+ public:
+  CBoxTurn() : m_bHeld(Wait()) {}
+  ~CBoxTurn() {
+    if (m_bHeld) Release();
+  }
+  CBoxTurn(const CBoxTurn&) = delete;
+  CBoxTurn& operator=(const CBoxTurn&) = delete;
+  // FALSE when a box of this thread is up already (this one would open
+  // beneath it) or WM_QUIT came while waiting.
+  bool Held() const { return m_bHeld; }
+
+ private:
+  static bool Wait() {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(g_turnMutex);
+        if (g_dwTurnThread == 0) {
+          g_dwTurnThread = GetCurrentThreadId();
+          return true;
+        }
+        if (g_dwTurnThread == GetCurrentThreadId()) return false;
+        std::shared_ptr<CMessageQueue> pQueue = CurrentThreadQueue();
+        if (std::find(g_waiting.begin(), g_waiting.end(), pQueue) == g_waiting.end()) g_waiting.push_back(pQueue);
+      }
+      MSG msg;
+      if (!GetMessage(&msg, nullptr, 0, 0)) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return false;
+      }
+      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
+    }
+  }
+  static void Release() {
+    std::vector<std::shared_ptr<CMessageQueue>> waiting;
+    {
+      std::lock_guard<std::mutex> lock(g_turnMutex);
+      g_dwTurnThread = 0;
+      waiting.swap(g_waiting);
+    }
+    for (const auto& pQueue : waiting) pQueue->Post(MSG{nullptr, WM_NULL, 0, 0, GetTickCount(), POINT{0, 0}});
+  }
+
+  bool m_bHeld;
+};
+
 }  // namespace
 
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
@@ -143,5 +208,16 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
   int nAnswer = IDOK;
   if (HookAnswerMessageBox(hWnd, strText, strCaption, uType, &nAnswer)) return nAnswer;
   CMessageBoxWnd box(strText, strCaption, uType);
-  return box.Run();
+  const bool bOwnParent = IsOwnWindow(hWnd) != FALSE;
+  CBoxTurn turn;
+  if (!turn.Held()) {
+    TRACE(L"MessageBox : \"%s\" not shown (a box of this thread is up, or the quit came)\r\n",
+          static_cast<LPCTSTR>(strText));
+    return box.LastAnswer();
+  }
+  // A window that went while the box waited has nothing more to ask.
+  if (bOwnParent && !IsOwnWindow(hWnd)) return box.LastAnswer();
+  CModalDisabled disabled;
+  for (HWND hOther : OwnTopLevelWindows()) disabled.Disable(hOther);
+  return box.Run(CWnd::GetSafeOwner(hWnd));
 }

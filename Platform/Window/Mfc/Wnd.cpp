@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "Platform/Window/Mfc/WinApp.h"
+
 namespace {
 std::mutex g_mapMutex;
 std::map<HWND, CWnd*> g_permanent;
@@ -34,11 +36,21 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
-BOOL CWnd::CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DWORD dwExStyle) {
-  HWND hWnd = CreatePlatformWindow(lpszTitle, rect, dwStyle & ~WS_VISIBLE, dwExStyle,
-                                   [this](HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-                                     return Route(h, message, wParam, lParam);
-                                   });
+HWND CWnd::GetSafeOwner(HWND hParent) {
+  HWND hOwner = IsOwnWindow(hParent) ? hParent : nullptr;
+  if (hOwner == nullptr) {
+    CWinApp* pApp = AfxGetApp();
+    hOwner = pApp != nullptr && pApp->m_pMainWnd != nullptr ? pApp->m_pMainWnd->GetSafeHwnd() : nullptr;
+  }
+  while (hOwner != nullptr && ::GetParent(hOwner) != nullptr) hOwner = ::GetParent(hOwner);
+  return hOwner;
+}
+
+BOOL CWnd::CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DWORD dwExStyle, HWND hOwner) {
+  HWND hWnd = CreateOwnedWindow(hOwner, lpszTitle, rect, dwStyle & ~WS_VISIBLE, dwExStyle,
+                                [this](HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+                                  return Route(h, message, wParam, lParam);
+                                });
   if (hWnd == nullptr) return FALSE;
   m_hWnd = hWnd;
   {

@@ -21,6 +21,10 @@ class CWnd {
   operator HWND() const { return m_hWnd; }
   // The CWnd of an own window, or NULL.
   static CWnd* FromHandlePermanent(HWND hWnd);
+  // The window a dialog or a message box of hParent belongs to: hParent's
+  // top-level window, or when hParent is no window of this process the
+  // application's main window; NULL when there is none.
+  static HWND GetSafeOwner(HWND hParent);
 
   // Insert-after values of SetWindowPos.
   static const CWnd wndTop;
@@ -102,8 +106,9 @@ class CWnd {
 
   virtual void DoDataExchange(CDataExchange* pDX);
 
-  // Makes the window of this object; the procedure routes to WindowProc.
-  BOOL CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DWORD dwExStyle);
+  // Makes the window of this object, owned by hOwner when it is not NULL;
+  // the procedure routes to WindowProc.
+  BOOL CreatePlatform(LPCTSTR lpszTitle, const RECT& rect, DWORD dwStyle, DWORD dwExStyle, HWND hOwner = nullptr);
   // Makes this object the one of an existing window of this process.
   BOOL AttachToWindow(HWND hWnd);
   // Set by ShowWindow and the show/hide flags of SetWindowPos.

@@ -310,15 +310,22 @@ void CX11Backend::SetNativeGeometry(HWND hWnd, const RECT& rcWindow) {
 
 void CX11Backend::SetNativeVisible(HWND hWnd, BOOL bVisible) {
   if (bVisible) {
-    XMapRaised(m_pDisplay, XidOf(hWnd));
+    XMapWindow(m_pDisplay, XidOf(hWnd));
   } else {
     XUnmapWindow(m_pDisplay, XidOf(hWnd));
   }
   XFlush(m_pDisplay);
 }
 
-void CX11Backend::RaiseNative(HWND hWnd) {
-  XRaiseWindow(m_pDisplay, XidOf(hWnd));
+void CX11Backend::RaiseNative(const std::vector<HWND>& topFirst) {
+  if (topFirst.empty()) return;
+  // The first one goes to the top; the restack then slides the others in
+  // beneath it, so that a window never passes over one meant to lie above
+  // it (which would then show the other's pixels until it is repainted).
+  std::vector<Window> windows;
+  for (HWND hWnd : topFirst) windows.push_back(XidOf(hWnd));
+  XRaiseWindow(m_pDisplay, windows[0]);
+  if (windows.size() > 1) XRestackWindows(m_pDisplay, windows.data(), static_cast<int>(windows.size()));
   XFlush(m_pDisplay);
 }
 

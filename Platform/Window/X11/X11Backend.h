@@ -48,7 +48,7 @@ class CX11Backend : public IWindowBackend {
   void SetNativeTitle(HWND hWnd, const CString& strTitle) override;
   void SetNativeGeometry(HWND hWnd, const RECT& rcWindow) override;
   void SetNativeVisible(HWND hWnd, BOOL bVisible) override;
-  void RaiseNative(HWND hWnd) override;
+  void RaiseNative(const std::vector<HWND>& topFirst) override;
   void Present(HWND hWnd, const DWORD* pPixels, int nWidth, int nHeight, const std::vector<RECT>& rects) override;
 
   std::vector<HWND> ForeignWindows() override;

@@ -196,6 +196,20 @@ TEST_F(WindowTest, UpdateWindowPaintsAtOnceOnItsOwnThread) {
   EXPECT_EQ(m_wnd.m_paints.size(), 2u);
 }
 
+// Only the window's thread draws into the frame, so only it reads it.
+TEST_F(WindowTest, TheFrameIsReadOnTheWindowsOwnThreadOnly) {
+  BOOL bRead = TRUE;
+  DWORD dwError = 0;
+  std::thread([&] {
+    std::vector<DWORD> frame;
+    bRead = GetWindowFrame(m_wnd.m_hWnd, &frame, nullptr, nullptr);
+    dwError = GetLastError();
+  }).join();
+  EXPECT_FALSE(bRead);
+  EXPECT_EQ(dwError, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(GetWindowFrame(m_wnd.m_hWnd, nullptr, nullptr, nullptr));
+}
+
 TEST_F(WindowTest, GetDCGivesTheFrameAndCanBeMadeToFail) {
   CDC* pDC = m_wnd.GetDC();
   ASSERT_NE(pDC, nullptr);

@@ -1,13 +1,16 @@
 // The X11 backend on a private Xvfb: a message box of our own, answered by
-// a touch on its button.
+// a touch on its button; owned windows stacked above their owner; messages
+// between programs.
 #include <gtest/gtest.h>
 
 #include <poll.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,6 +123,62 @@ TEST_F(X11WindowTest, MessageBoxShowsItsTextAndTakesTheTouchedAnswer) {
   EXPECT_EQ(nAnswer, IDNO);
   EXPECT_GT(nMarked, 200) << "the text was not drawn";
   EXPECT_EQ(FindWindow(nullptr, L"질문"), nullptr);
+}
+
+// The stacking on the screen, as another program sees it: whether the
+// windows lie in this order, bottom to top.
+bool StackedInOrder(const std::string& strDisplay, const std::vector<HWND>& bottomToTop) {
+  Display* pDisplay = XOpenDisplay(strDisplay.c_str());
+  if (pDisplay == nullptr) return false;
+  Window root = 0;
+  Window parent = 0;
+  Window* pChildren = nullptr;
+  unsigned int nChildren = 0;
+  std::vector<Window> stacking;
+  if (XQueryTree(pDisplay, DefaultRootWindow(pDisplay), &root, &parent, &pChildren, &nChildren) != 0) {
+    stacking.assign(pChildren, pChildren + nChildren);
+    XFree(pChildren);
+  }
+  XCloseDisplay(pDisplay);
+  std::vector<size_t> places;
+  for (HWND hWnd : bottomToTop) {
+    auto it = std::find(stacking.begin(), stacking.end(), static_cast<Window>(reinterpret_cast<uintptr_t>(hWnd)));
+    if (it == stacking.end()) return false;
+    places.push_back(static_cast<size_t>(it - stacking.begin()));
+  }
+  return std::is_sorted(places.begin(), places.end());
+}
+
+TEST_F(X11WindowTest, OwnedWindowsStayAboveTheirOwnerOnTheScreen) {
+  const struct {
+    const char* pszName;
+    std::function<void(HWND)> bringUp;
+  } cases[] = {
+      {"BringWindowToTop", [](HWND h) { BringWindowToTop(h); }},
+      {"ShowWindow after a hide",
+       [](HWND h) {
+         ShowWindow(h, SW_HIDE);
+         ShowWindow(h, SW_SHOW);
+       }},
+      {"SetWindowPos topmost", [](HWND h) { SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+  };
+  const RECT rc{0, 0, 200, 100};
+  HWND hOwner = CreatePlatformWindow(L"owner", rc, WS_VISIBLE, 0, nullptr);
+  HWND hOwned = CreateOwnedWindow(hOwner, L"owned", rc, WS_VISIBLE, 0, nullptr);
+  HWND hOther = CreatePlatformWindow(L"other", rc, WS_VISIBLE, 0, nullptr);
+  ASSERT_NE(hOwned, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    BringWindowToTop(hOther);
+    c.bringUp(hOwner);
+    bool bInOrder = false;
+    for (int i = 0; i < 100 && !(bInOrder = StackedInOrder(m_strDisplay, {hOther, hOwner, hOwned})); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(bInOrder);
+  }
+  for (HWND hWnd : {hOther, hOwner}) DestroyWindow(hWnd);
+  EXPECT_FALSE(IsWindow(hOwned));
 }
 
 // A window of another program that is gone by the time we write to it:

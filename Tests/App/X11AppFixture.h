@@ -1,7 +1,7 @@
-// The program on a real X server, for the end-to-end tests: VornGUI, the
-// navigation stand-in and the module simulator as child processes. Each test
-// runs its own Xvfb (so that tests running side by side never see each
-// other's windows, which carry fixed titles) and its own program folder.
+// The program on a real X server, for the end-to-end tests: VornGUI with
+// the navigation stand-in and the module simulator as child processes.
+// Each test runs its own Xvfb (so that tests running side by side never see
+// each other's windows, which carry fixed titles) and its own program folder.
 #pragma once
 
 #include <fcntl.h>
@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -151,7 +151,7 @@ inline std::vector<DWORD> ReadPngPixels(const std::string& strPath, int* pnWidth
 
 inline bool HaveTool(const char* pszTool) { return !RunCommand(std::string("command -v ") + pszTool + " 2>/dev/null").empty(); }
 
-class X11Test : public ::testing::Test {
+class X11AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* pszTool : {"Xvfb", "xdotool", "xwininfo"}) {
@@ -198,6 +198,16 @@ class X11Test : public ::testing::Test {
                                     bStderrToo);
   }
   void Post(const std::string& strArgs) { X(std::string(VORN_NAVISTUB) + " post " + strArgs); }
+  // The whole screen, row by row; empty when it could not be taken.
+  std::vector<DWORD> Screenshot() {
+    const std::string strShot = m_folder.Path("shot.png");
+    X(std::string(VORN_NAVISTUB) + " shot " + strShot);
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> screen = ReadPngPixels(strShot, &nWidth, &nHeight);
+    if (nWidth != 800 || nHeight != 480) screen.clear();
+    return screen;
+  }
 
   // "x y width height mapped" of the window titled VORN, as xwininfo sees it.
   std::string Geometry() {
