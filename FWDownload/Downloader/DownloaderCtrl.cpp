@@ -40,7 +40,7 @@ BOOL CDownloaderCtrl::Start() {
 
 BOOL CDownloaderCtrl::Stop() {
   if (m_pRx != nullptr) {
-    m_pRx->CWorkerThread::Stop();
+    m_pRx->StopReceiveThread();
     delete m_pRx;
     m_pRx = nullptr;
   }

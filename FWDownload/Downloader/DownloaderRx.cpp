@@ -38,10 +38,23 @@ LPCTSTR ErrorText(DWORD dwError) {
 CDownloaderRxBase::CDownloaderRxBase(WORD nPort, DWORD dwBaudRate)
     : CAsync(TRUE), m_nPort(nPort), m_dwBaudRate(dwBaudRate) {}
 
-CDownloaderRxBase::~CDownloaderRxBase() { CWorkerThread::Stop(); }
+CDownloaderRxBase::~CDownloaderRxBase() { StopReceiveThread(); }
+
+BOOL CDownloaderRxBase::StopReceiveThread() {
+  if (m_hStopEvent == nullptr) return FALSE;
+  // The event first: a thread that has no queue yet sees it before it could
+  // show a box.
+  SetEvent(m_hStopEvent);
+  PostThreadMessage(m_dwThreadId, WM_QUIT, 0, 0);
+  return CWorkerThread::Stop();
+}
 
 int CDownloaderRxBase::Run() {
   BYTE abyBuffer[kReadSize];
+  // The thread's message queue, made before anything else, so that a stop
+  // reaches a box it shows.
+  MSG msg;
+  PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
   while (!IsStopEventSet()) {
     const int nProbe = ProbePort(m_nPort);
     if (nProbe != PORT_AVAILABLE) {
@@ -131,7 +144,7 @@ CDownloaderRx::CDownloaderRx(CDownloaderCtrl* pCtrl, WORD nPort, DWORD dwBaudRat
       m_pCtrl(pCtrl) {}
 
 CDownloaderRx::~CDownloaderRx() {
-  CWorkerThread::Stop();
+  StopReceiveThread();
   Stop();
 }
 

@@ -45,6 +45,11 @@ class CDownloaderRxBase : public CSerial, public CWorkerThread, public CAsync {
   virtual void OnError();
 
   int Run() override;
+  // Stops the receive thread (CWorkerThread::Stop). A port message box the
+  // thread shows ends as if its button were pressed: the retry it announces
+  // will not come, and the end of the download (a pending quit's with it)
+  // must not wait for somebody at the screen.
+  BOOL StopReceiveThread();
   LONG OpenPort();
   BOOL ClosePort();
   // The start command, as one link frame.

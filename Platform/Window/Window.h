@@ -95,6 +95,10 @@ BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // is waited for at most SendMessageTimeoutMs() (else 0, error 258).
 LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int nExitCode);
+// To the queue of a thread of this process; FALSE (error 1444) when the
+// thread has no queue (it has not called GetMessage or PeekMessage) or has
+// ended. WM_QUIT posted so is the thread's quit request.
+BOOL PostThreadMessage(DWORD idThread, UINT uMsg, WPARAM wParam, LPARAM lParam);
 BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL TranslateMessage(const MSG* lpMsg);

@@ -1,12 +1,14 @@
 // The controller's relaying, the receiver's acknowledgement rule and port
 // handling, and the manager's run, each on its own.
 #include <algorithm>
+#include <future>
 
 #include "CommonFiles/Serial/Serial.h"
 #include "FWDownload/FWDownloaderManager.h"
 #include "Platform/Core/Trace.h"
 #include "Platform/Kernel/Sync.h"
 #include "Platform/Window/Headless/Headless.h"
+#include "Platform/Window/Window.h"
 #include "Tests/FWDownload/DownloadFixture.h"
 
 namespace {
@@ -115,6 +117,31 @@ TEST_F(DownloaderRx, AnUnavailablePortIsReportedOnEveryPass) {
     for (const MessageBoxRecord& box : HeadlessMessageBoxes()) EXPECT_EQ(box.strText, c.pszText);
     EXPECT_TRUE(rx.Writes().empty());
   }
+}
+
+// A stop ends the port message box that the receive thread shows, as if its
+// button were pressed, so that the end of a download (and a quit waiting
+// for it) never waits for somebody at the screen.
+TEST_F(DownloaderRx, AStopEndsThePortMessageBoxOnScreen) {
+  HeadlessReset();
+  HeadlessRunMessageBoxes(TRUE);
+  CDownloaderCtrl ctrl(0x1002);
+  CFakeModule module;
+  CRecordingRx rx(&ctrl, 7, L"/nonexistent", &module);
+  ASSERT_TRUE(rx.CWorkerThread::Start(0));
+  while (HeadlessStacking().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const HWND hBox = HeadlessStacking().front();
+  std::future<BOOL> stopped = std::async(std::launch::async, [&] { return rx.StopReceiveThread(); });
+  if (stopped.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the stop waited for the box to be answered";
+    SendMessage(hBox, WM_LBUTTONUP, 0, MAKELPARAM(240, 162));
+    PostMessage(hBox, WM_NULL, 0, 0);
+  }
+  EXPECT_TRUE(stopped.get());
+  EXPECT_TRUE(HeadlessStacking().empty());
+  ASSERT_EQ(HeadlessMessageBoxes().size(), 1u);
+  EXPECT_EQ(HeadlessMessageBoxes()[0].strText, L"Failed to open : COM 7 - Error Code : 1");
+  HeadlessRunMessageBoxes(FALSE);
 }
 
 // With the port held elsewhere nothing is sent, and the run is finished a

@@ -159,6 +159,20 @@ void SetSendMessageTimeoutMs(DWORD dwMilliseconds) { g_dwSendTimeoutMs = dwMilli
 
 void PostQuitMessage(int nExitCode) { CurrentThreadQueue()->PostQuit(nExitCode); }
 
+BOOL PostThreadMessage(DWORD idThread, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<CMessageQueue> pQueue = ThreadQueue(idThread);
+  if (!pQueue) {
+    SetLastError(ERROR_INVALID_THREAD_ID);
+    return FALSE;
+  }
+  if (uMsg == WM_QUIT) {
+    pQueue->PostQuit(static_cast<int>(wParam));
+  } else {
+    pQueue->Post(MSG{nullptr, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}});
+  }
+  return TRUE;
+}
+
 BOOL GetMessage(LPMSG lpMsg, HWND, UINT, UINT) {
   BOOL bQuit = FALSE;
   NextMessage(lpMsg, TRUE, TRUE, &bQuit);

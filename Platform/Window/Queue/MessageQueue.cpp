@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Thread.h"
@@ -129,7 +130,49 @@ void CMessageQueue::WaitForChange(ULONGLONG nGeneration) {
   m_condition.wait_for(lock, wait, changed);
 }
 
+namespace {
+
+// The queues of the threads that have one, by thread id. Never destroyed,
+// so that a thread ending during the program's exit still finds it.
+struct ThreadQueues {
+  std::mutex mutex;
+  std::map<DWORD, std::weak_ptr<CMessageQueue>> queues;
+};
+
+ThreadQueues& AllThreadQueues() {
+  static ThreadQueues* pQueues = new ThreadQueues;
+  return *pQueues;
+}
+
+// The calling thread's queue, listed for the thread's life.
+class CThreadQueueEntry {
+ public:
+  CThreadQueueEntry() : m_pQueue(std::make_shared<CMessageQueue>(GetCurrentThreadId())) {
+    std::lock_guard<std::mutex> lock(AllThreadQueues().mutex);
+    AllThreadQueues().queues[m_pQueue->OwnerThreadId()] = m_pQueue;
+  }
+  ~CThreadQueueEntry() {
+    std::lock_guard<std::mutex> lock(AllThreadQueues().mutex);
+    AllThreadQueues().queues.erase(m_pQueue->OwnerThreadId());
+  }
+  CThreadQueueEntry(const CThreadQueueEntry&) = delete;
+  CThreadQueueEntry& operator=(const CThreadQueueEntry&) = delete;
+
+  const std::shared_ptr<CMessageQueue>& Queue() const { return m_pQueue; }
+
+ private:
+  const std::shared_ptr<CMessageQueue> m_pQueue;
+};
+
+}  // namespace
+
 std::shared_ptr<CMessageQueue> CurrentThreadQueue() {
-  thread_local std::shared_ptr<CMessageQueue> pQueue = std::make_shared<CMessageQueue>(GetCurrentThreadId());
-  return pQueue;
+  thread_local CThreadQueueEntry entry;
+  return entry.Queue();
+}
+
+std::shared_ptr<CMessageQueue> ThreadQueue(DWORD dwThreadId) {
+  std::lock_guard<std::mutex> lock(AllThreadQueues().mutex);
+  auto it = AllThreadQueues().queues.find(dwThreadId);
+  return it != AllThreadQueues().queues.end() ? it->second.lock() : nullptr;
 }

@@ -67,3 +67,5 @@ class CMessageQueue {
 
 // The queue of the calling thread, made on first use.
 std::shared_ptr<CMessageQueue> CurrentThreadQueue();
+// The queue of a thread that has made one and not ended, else null.
+std::shared_ptr<CMessageQueue> ThreadQueue(DWORD dwThreadId);

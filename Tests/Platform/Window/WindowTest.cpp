@@ -8,6 +8,7 @@
 #include "Platform/Gdi/Gdi.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Process.h"
+#include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Headless/Headless.h"
 #include "Platform/Window/Mfc/WindowDC.h"
 #include "Platform/Window/Mfc/Wnd.h"
@@ -263,6 +264,30 @@ TEST_F(WindowTest, MessagesPostedFromManyThreadsArriveInEachSendersOrder) {
     EXPECT_EQ(msg.lParam, last[msg.wParam] + 1);
     last[msg.wParam] = msg.lParam;
   }
+}
+
+// A thread's queue takes posted messages once the thread has made it, and
+// a posted WM_QUIT ends the thread's message loop.
+TEST_F(WindowTest, PostThreadMessageReachesAThreadThatHasAQueue) {
+  DWORD dwThreadId = 0;
+  std::thread worker([&] {
+    dwThreadId = GetCurrentThreadId();
+    EXPECT_FALSE(PostThreadMessage(dwThreadId, WM_APP, 0, 0)) << "no queue yet";
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    EXPECT_TRUE(PostThreadMessage(dwThreadId, WM_APP, 7, 8));
+    EXPECT_TRUE(PostThreadMessage(dwThreadId, WM_QUIT, 3, 0));
+    ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, WM_APP);
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_EQ(msg.lParam, 8);
+    EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.wParam, 3u);
+  });
+  worker.join();
+  EXPECT_FALSE(PostThreadMessage(dwThreadId, WM_APP, 0, 0)) << "the thread has ended";
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
 }
 
 TEST_F(WindowTest, SendMessageFromAnotherThreadWaitsForTheAnswer) {
