@@ -1,7 +1,7 @@
 #include "Tools/ArtGen/ArtTable.h"
 
 #include "Tools/ArtGen/ArtPainter.h"
-#include "Tools/ArtGen/ArtPieces.h"
+#include "Tools/ArtGen/ArtElements.h"
 
 namespace {
 constexpr ArtLayout S = ArtLayout::Single;

@@ -1,4 +1,4 @@
-#include "Tools/ArtGen/ArtPieces.h"
+#include "Tools/ArtGen/ArtElements.h"
 
 #include <algorithm>
 #include <cmath>

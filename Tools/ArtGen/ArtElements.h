@@ -1,4 +1,4 @@
-// The artwork's palette and the pieces the sheets are painted from: a dark
+// The artwork's palette and the elements the sheets are painted from: a dark
 // dashboard with a steel-blue display window in the centre, cyan for what is
 // lit. Opaque tiles are painted on the flat colour of the place they are
 // copied to, so they sit seamlessly in the picture.
