@@ -21,10 +21,9 @@ namespace {
 
 class ModuleSimTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(m_run.Folder().empty()); }
-
   std::string WriteTemp(const std::string& strName, const std::string& strText) const {
-    return m_run.Write(strName, strText);
+    m_run.Folder().Write(strName, strText);
+    return m_run.Folder().Path(strName);
   }
 
   ToolResult RunTool(const std::string& strArgs, const std::string& strInput = "") const {
@@ -32,7 +31,6 @@ class ModuleSimTest : public ::testing::Test {
   }
 
   CToolRun m_run;
-  const std::string& m_strFolder = m_run.Folder();
 };
 
 TEST_F(ModuleSimTest, EncodePrintsTheWireBytesOfTheKnownFrames) {
@@ -234,7 +232,7 @@ TEST_F(ModuleSimTest, SignalEndsTheRunWhileNobodyReadsTheLine) {
   for (int i = 0; i < 20; ++i) strFlood += strMessage + "\n";
   std::string strScenario = WriteTemp("flood.scn", strFlood + "1 loop\n");
   for (int nSignal : {SIGTERM, SIGINT}) {
-    std::string strOut = m_strFolder + "/flood.out";
+    std::string strOut = m_run.Folder().Path("flood.out");
     pid_t nPid = fork();
     ASSERT_GE(nPid, 0);
     if (nPid == 0) {
@@ -245,7 +243,7 @@ TEST_F(ModuleSimTest, SignalEndsTheRunWhileNobodyReadsTheLine) {
     }
     // Some 20 KB fill the line within some 30 ms of the pty's birth.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (ReadFile(strOut).empty() && std::chrono::steady_clock::now() < deadline) {
+    while (m_run.Folder().Read("flood.out").empty() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

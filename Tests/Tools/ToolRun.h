@@ -2,13 +2,12 @@
 // and error in files of a folder of its own, for tests of what they print.
 #pragma once
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "Tests/Support/TempFolder.h"
 
 struct ToolResult {
   int nExitCode;
@@ -16,43 +15,19 @@ struct ToolResult {
   std::string strErr;
 };
 
-inline std::string ReadFile(const std::string& strPath) {
-  std::ifstream input(strPath);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
 class CToolRun {
  public:
-  CToolRun() {
-    char szTemplate[] = "/tmp/vorn-tool-XXXXXX";
-    if (mkdtemp(szTemplate) != nullptr) m_strFolder = szTemplate;
-  }
-  ~CToolRun() {
-    if (!m_strFolder.empty()) std::system(("rm -rf " + m_strFolder).c_str());
-  }
-  CToolRun(const CToolRun&) = delete;
-  CToolRun& operator=(const CToolRun&) = delete;
-
-  const std::string& Folder() const { return m_strFolder; }
-
-  std::string Write(const std::string& strName, const std::string& strText) const {
-    std::string strPath = m_strFolder + "/" + strName;
-    std::ofstream(strPath) << strText;
-    return strPath;
-  }
+  const TempFolder& Folder() const { return m_folder; }
 
   // strCommand is a shell command line (the program and its arguments).
   ToolResult Run(const std::string& strCommand, const std::string& strInput = "") const {
-    const std::string strIn = Write("in.txt", strInput);
-    const std::string strLine =
-        strCommand + " <" + strIn + " >" + m_strFolder + "/out.txt 2>" + m_strFolder + "/err.txt";
+    m_folder.Write("in.txt", strInput);
+    const std::string strLine = strCommand + " <" + m_folder.Path("in.txt") + " >" + m_folder.Path("out.txt") +
+                                " 2>" + m_folder.Path("err.txt");
     const int nStatus = std::system(strLine.c_str());
-    return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadFile(m_strFolder + "/out.txt"),
-            ReadFile(m_strFolder + "/err.txt")};
+    return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, m_folder.Read("out.txt"), m_folder.Read("err.txt")};
   }
 
  private:
-  std::string m_strFolder;
+  TempFolder m_folder;
 };

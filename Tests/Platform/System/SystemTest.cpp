@@ -16,28 +16,9 @@
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/System/System.h"
+#include "Tests/Support/TempFolder.h"
 
 namespace {
-
-class TempFolder {
- public:
-  TempFolder() {
-    char szTemplate[] = "/tmp/vorn-system-XXXXXX";
-    m_strPath = ::mkdtemp(szTemplate);
-  }
-  ~TempFolder() { std::system(("rm -rf " + m_strPath).c_str()); }
-  std::string Path(const std::string& strName = "") const { return strName.empty() ? m_strPath : m_strPath + "/" + strName; }
-  CString Wide(const std::string& strName = "") const { return Utf8ToWide(Path(strName).c_str()); }
-  void Write(const std::string& strName, const std::string& strContent) const { std::ofstream(Path(strName)) << strContent; }
-
- private:
-  std::string m_strPath;
-};
-
-std::string Read(const std::string& strPath) {
-  std::ifstream file(strPath);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 CString UniqueName() {
   CString strName;
@@ -134,9 +115,9 @@ TEST(FileSystemTest, MoveRenamesButNeverOverANameInUse) {
   folder.Write("taken", "kept");
   EXPECT_FALSE(MoveFile(folder.Wide("from"), folder.Wide("taken")));
   EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
-  EXPECT_EQ(Read(folder.Path("taken")), "kept");
+  EXPECT_EQ(folder.Read("taken"), "kept");
   EXPECT_TRUE(MoveFile(folder.Wide("from"), folder.Wide("to")));
-  EXPECT_EQ(Read(folder.Path("to")), "moved");
+  EXPECT_EQ(folder.Read("to"), "moved");
   EXPECT_FALSE(std::ifstream(folder.Path("from")).good());
   EXPECT_FALSE(MoveFile(folder.Wide("from"), folder.Wide("again")));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
@@ -183,7 +164,7 @@ TEST(FileSystemTest, OnlyRegularFilesOpenAndNoOpenWaits) {
   ASSERT_NE(pFile, nullptr);
   std::fputs("new", pFile);
   std::fclose(pFile);
-  EXPECT_EQ(Read(folder.Path("file")), "new");
+  EXPECT_EQ(folder.Read("file"), "new");
 }
 
 std::vector<CString> VolumesOfAllStores() {
