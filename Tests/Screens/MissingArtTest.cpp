@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,10 +70,42 @@ std::set<UINT> AllArt() {
   return ids;
 }
 
+// Files that are there but hold no bitmap the program takes.
+enum class BadArt {
+  NoBitmap,
+  ClaimsMoreThanItHolds,  // a 54-byte header of 16384 x 16384 at 32 bits
+  LargerThanAnyArt,       // whole, but 2049 pixels high
+};
+
+std::string BadArtBytes(BadArt kind) {
+  if (kind == BadArt::NoBitmap) return "not a bitmap";
+  const int32_t nHeight = kind == BadArt::ClaimsMoreThanItHolds ? 16384 : 2049;
+  const uint16_t nBitCount = kind == BadArt::ClaimsMoreThanItHolds ? 32 : 24;
+  std::string data(54, '\0');
+  auto put = [&data](size_t nAt, uint32_t v, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) data[nAt + i] = static_cast<char>(v >> (8 * i));
+  };
+  data[0] = 'B';
+  data[1] = 'M';
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, kind == BadArt::ClaimsMoreThanItHolds ? 16384 : 1, 4);
+  put(22, static_cast<uint32_t>(nHeight), 4);
+  put(26, 1, 2);
+  put(28, nBitCount, 2);
+  if (kind == BadArt::LargerThanAnyArt) data += std::string(static_cast<size_t>(nHeight) * 4, '\x40');
+  return data;
+}
+
+std::string BadArtReason(BadArt kind) {
+  return kind == BadArt::LargerThanAnyArt ? "it is more than 2048 pixels wide or high"
+                                          : "it is not a 24- or 32-bit uncompressed BMP";
+}
+
 struct MissingArtCase {
   const char* pszName;
-  std::set<UINT> missing;  // files left out of the folder
-  std::set<UINT> damaged;  // files that are there but hold no bitmap
+  std::set<UINT> missing;      // files left out of the folder
+  std::map<UINT, BadArt> bad;  // files that are there but not loaded
 };
 
 const std::vector<MissingArtCase>& Cases() {
@@ -81,7 +115,12 @@ const std::vector<MissingArtCase>& Cases() {
       {"loaded-into-three-members", {250}, {}},
       {"full-background", {218}, {}},
       {"climate-bar-background-and-fan-gauge", {269, 274}, {}},
-      {"damaged-fan-gauge", {}, {267}},
+      {"damaged-fan-gauge", {}, {{267, BadArt::NoBitmap}}},
+      {"lying-backgrounds-and-oversized-fan-gauge",
+       {},
+       {{218, BadArt::ClaimsMoreThanItHolds},
+        {246, BadArt::ClaimsMoreThanItHolds},
+        {267, BadArt::LargerThanAnyArt}}},
   };
   return cases;
 }
@@ -96,7 +135,7 @@ std::string MakeArtFolder(const MissingArtCase& c) {
   fs::create_directories(folder);
   for (UINT nId : AllArt()) {
     const std::string strFile = std::to_string(nId) + ".bmp";
-    if (c.damaged.count(nId)) std::ofstream(folder / strFile) << "not a bitmap";
+    if (c.bad.count(nId)) std::ofstream(folder / strFile, std::ios::binary) << BadArtBytes(c.bad.at(nId));
     else if (!c.missing.count(nId)) fs::copy_file(fs::path(VORN_TEST_ART_DIR) / strFile, folder / strFile);
   }
   return folder.string();
@@ -147,16 +186,16 @@ TEST_F(MissingArtTest, EveryPagePaintsAllButTheMissingPicturesAndEachFileIsNamed
     for (UINT nId : c.missing)
       expected.push_back(": bitmap " + std::to_string(nId) + ".bmp could not be loaded from " + strFolder +
                          ": it is missing or not a readable file");
-    for (UINT nId : c.damaged)
-      expected.push_back(": bitmap " + std::to_string(nId) + ".bmp could not be loaded from " + strFolder +
-                         ": it is not a 24- or 32-bit uncompressed BMP");
+    for (const auto& [nId, kind] : c.bad)
+      expected.push_back(": bitmap " + std::to_string(nId) + ".bmp could not be loaded from " + strFolder + ": " +
+                         BadArtReason(kind));
     for (std::string& line : said) line.erase(0, line.find(':'));  // the program's name
     std::sort(said.begin(), said.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, said);
 
     std::set<UINT> unloaded = c.missing;
-    unloaded.insert(c.damaged.begin(), c.damaged.end());
+    for (const auto& entry : c.bad) unloaded.insert(entry.first);
     for (const PageFixture& fixture : PageFixtures()) {
       SCOPED_TRACE(fixture.pszName);
       const PageState state = MakePageState(fixture);

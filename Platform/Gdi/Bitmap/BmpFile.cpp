@@ -1,13 +1,12 @@
 #include "Platform/Gdi/Bitmap/BmpFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Platform/Core/Errors.h"
@@ -26,11 +25,13 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 // The file header and the start of the info header, all that is read
-// before the file's own size is known.
+// before the pixels.
 const size_t kHeaderBytes = 54;
-const int32_t kMaxSide = 16384;
-// Headers, masks and a gap before the pixels of the largest bitmap.
-const uint64_t kMaxFileBytes = (1u << 16) + static_cast<uint64_t>(kMaxSide) * kMaxSide * 4;
+// No picture of the program comes near this: the screen is 800 x 480, the
+// widest art is its 800-pixel backgrounds and the tallest sheet the fan
+// gauge's nine tiles, 810 rows. Hand-made art has room to spare, yet a
+// bitmap costs at most 16 MiB.
+const int64_t kMaxSide = 2048;
 
 uint32_t U32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t U16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -51,11 +52,11 @@ CString ProgramPath() {
 // Here the art is files beside the program, not resources inside it, so a
 // picture can be missing: unsaid, it would be a blank with no cause.
 void ReportUnloadedArt(const CString& strFolder, const CString& strFile, DWORD dwError) {
-  const LPCTSTR pszWhy = dwError == ERROR_FILE_NOT_FOUND       ? L"it is missing or not a readable file"
-                         : dwError == ERROR_INVALID_PARAMETER ? L"it is not a 24- or 32-bit uncompressed BMP"
-                                                               : nullptr;
-  CString strWhy = pszWhy;
-  if (pszWhy == nullptr) strWhy.Format(L"error %lu", static_cast<unsigned long>(dwError));
+  CString strWhy;
+  if (dwError == ERROR_FILE_NOT_FOUND) strWhy = L"it is missing or not a readable file";
+  else if (dwError == ERROR_INVALID_PARAMETER) strWhy = L"it is not a 24- or 32-bit uncompressed BMP";
+  else if (dwError == ERROR_NOT_ENOUGH_MEMORY) strWhy.Format(L"it is more than %d pixels wide or high", int(kMaxSide));
+  else strWhy.Format(L"error %lu", static_cast<unsigned long>(dwError));
   CString strText;
   strText.Format(L"bitmap %s could not be loaded from %s: %s", static_cast<LPCTSTR>(strFile),
                  static_cast<LPCTSTR>(strFolder), static_cast<LPCTSTR>(strWhy));
@@ -70,52 +71,64 @@ HBITMAP LoadBmpFile(LPCTSTR pszPath) {
     return nullptr;
   }
   // Only a regular file is art; a FIFO would wait and a device never end.
-  const int nFd = OpenRegularFile(WideToUtf8(pszPath), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  const int nFd = OpenRegularFile(WideToUtf8(pszPath), O_RDONLY | O_CLOEXEC, 0666, &st);
   FilePtr file(nFd >= 0 ? ::fdopen(nFd, "rb") : nullptr);
   if (!file) {
     if (nFd >= 0) ::close(nFd);
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
-  auto refuse = [] {
-    SetLastError(ERROR_INVALID_PARAMETER);
+  auto refuse = [](DWORD dwError) {
+    SetLastError(dwError);
     return static_cast<HBITMAP>(nullptr);
   };
-  std::vector<BYTE> data(kHeaderBytes);
-  if (std::fread(data.data(), 1, kHeaderBytes, file.get()) != kHeaderBytes || data[0] != 'B' || data[1] != 'M')
-    return refuse();
-  const uint32_t offBits = U32(&data[10]);
-  const uint32_t headerSize = U32(&data[14]);
-  const int32_t width = static_cast<int32_t>(U32(&data[18]));
-  const int32_t rawHeight = static_cast<int32_t>(U32(&data[22]));
-  const uint16_t bitCount = U16(&data[28]);
-  const uint32_t compression = U32(&data[30]);
+  BYTE header[kHeaderBytes];
+  if (std::fread(header, 1, kHeaderBytes, file.get()) != kHeaderBytes || header[0] != 'B' || header[1] != 'M')
+    return refuse(ERROR_INVALID_PARAMETER);
+  const uint64_t ullOffBits = U32(&header[10]);
+  const uint64_t ullHeaderSize = U32(&header[14]);
+  const int64_t width = static_cast<int32_t>(U32(&header[18]));
+  const int64_t rawHeight = static_cast<int32_t>(U32(&header[22]));
+  const uint16_t bitCount = U16(&header[28]);
+  const uint32_t compression = U32(&header[30]);
   const bool bTopDown = rawHeight < 0;
-  const int64_t height = bTopDown ? -static_cast<int64_t>(rawHeight) : rawHeight;
-  if (headerSize < 40 || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return refuse();
+  const int64_t height = bTopDown ? -rawHeight : rawHeight;
+  if (ullHeaderSize < 40 || width <= 0 || height <= 0) return refuse(ERROR_INVALID_PARAMETER);
   if ((bitCount != 24 && bitCount != 32) || (compression != 0 && !(compression == 3 && bitCount == 32)))
-    return refuse();
+    return refuse(ERROR_INVALID_PARAMETER);
+  // What the header claims is held against what the file holds before
+  // anything is allocated, so a header that lies costs nothing. The sizes
+  // the header states itself (bfSize, biSizeImage) size nothing here:
+  // writers leave them 0 or wrong, and the pixels' place follows from the
+  // offset, the sides and the bit count alone.
+  const uint64_t ullFileBytes = static_cast<uint64_t>(st.st_size);
   const size_t bytesPerPixel = bitCount / 8;
-  const size_t rowBytes = (static_cast<size_t>(width) * bytesPerPixel + 3) & ~size_t(3);
-  // The file is read as far as its header places the last row, and never
-  // beyond what the largest bitmap taken here needs.
-  const uint64_t ullEnd = std::max<uint64_t>(kHeaderBytes, offBits + static_cast<uint64_t>(rowBytes) * height);
-  if (ullEnd > kMaxFileBytes || 14 + static_cast<uint64_t>(headerSize) > ullEnd) return refuse();
-  data.resize(static_cast<size_t>(ullEnd));
-  const size_t nRest = data.size() - kHeaderBytes;
-  if (std::fread(data.data() + kHeaderBytes, 1, nRest, file.get()) != nRest) return refuse();
+  const uint64_t ullRowBytes = (static_cast<uint64_t>(width) * bytesPerPixel + 3) & ~uint64_t(3);
+  if (ullOffBits < 14 + ullHeaderSize || ullOffBits > ullFileBytes ||
+      ullRowBytes > (ullFileBytes - ullOffBits) / static_cast<uint64_t>(height))
+    return refuse(ERROR_INVALID_PARAMETER);
+  if (width > kMaxSide || height > kMaxSide) return refuse(ERROR_NOT_ENOUGH_MEMORY);
 
-  HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, width, static_cast<int>(height));
+  HBITMAP hBitmap = CreateCompatibleBitmap(nullptr, static_cast<int>(width), static_cast<int>(height));
   if (!hBitmap) return nullptr;
   GdiBitmap* pBitmap = static_cast<GdiBitmap*>(gdi::LookupObject(hBitmap));
   pBitmap->DropPendingFill();  // every row is read from the file
   DWORD* pPixels = pBitmap->Pixels();
-  for (int64_t row = 0; row < height; ++row) {
-    const BYTE* src = &data[offBits + static_cast<size_t>(row) * rowBytes];
-    const int64_t dstRow = bTopDown ? row : height - 1 - row;
-    DWORD* dst = pPixels + static_cast<size_t>(dstRow) * width;
-    for (int32_t col = 0; col < width; ++col, src += bytesPerPixel)
+  // Row by row, so that loading costs the bitmap and one row. A file that
+  // shrinks meanwhile ends the load as a damaged one.
+  std::vector<BYTE> row(static_cast<size_t>(ullRowBytes));
+  bool bWhole = std::fseek(file.get(), static_cast<long>(ullOffBits), SEEK_SET) == 0;
+  for (int64_t y = 0; bWhole && y < height; ++y) {
+    bWhole = std::fread(row.data(), 1, row.size(), file.get()) == row.size();
+    const BYTE* src = row.data();
+    DWORD* dst = pPixels + static_cast<size_t>(bTopDown ? y : height - 1 - y) * static_cast<size_t>(width);
+    for (int64_t col = 0; bWhole && col < width; ++col, src += bytesPerPixel)
       dst[col] = (DWORD(src[2]) << 16) | (DWORD(src[1]) << 8) | src[0];
+  }
+  if (!bWhole) {
+    DeleteObject(hBitmap);
+    return refuse(ERROR_INVALID_PARAMETER);
   }
   return hBitmap;
 }

@@ -8,7 +8,10 @@
 
 // A bitmap with the file's pixels; NULL with ERROR_FILE_NOT_FOUND when the
 // file cannot be read, ERROR_INVALID_PARAMETER when it is not a BMP this
-// reader knows (a damaged file is refused, never read past its end).
+// reader knows or its header claims more pixels than the file holds (a
+// damaged file is refused, never read past its end),
+// ERROR_NOT_ENOUGH_MEMORY when it is more than 2048 pixels wide or high,
+// which no art comes near. Nothing is allocated for a refused file.
 HBITMAP LoadBmpFile(LPCTSTR pszPath);
 
 // Writes the surface as a bottom-up 24-bit BMP; FALSE when the file cannot
