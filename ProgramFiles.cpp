@@ -110,6 +110,14 @@ StagingCopyHook& CopyHook() {
   return hook;
 }
 
+StagingStepHook& StepHook() {
+  static StagingStepHook hook;
+  return hook;
+}
+
+// Whether a step may run: a test can make it fail.
+BOOL StepMayRun(StagingStep step, const CString& strPath) { return !StepHook() || StepHook()(step, strPath); }
+
 // A file handle closed when it goes out of scope.
 class CFileHandle {
  public:
@@ -131,13 +139,39 @@ HANDLE OpenForReading(const CString& strPath, DWORD dwShareMode) {
   return CreateFile(strPath, GENERIC_READ, dwShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Whether strPath names the file described by source.
-BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& source) {
+BOOL SameFile(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_INFORMATION& second) {
+  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// The same file with the size and last write time it had.
+BOOL SameFileAsItWas(const BY_HANDLE_FILE_INFORMATION& now, const BY_HANDLE_FILE_INFORMATION& then) {
+  return SameFile(now, then) && now.nFileSizeHigh == then.nFileSizeHigh && now.nFileSizeLow == then.nFileSizeLow &&
+         now.ftLastWriteTime.dwLowDateTime == then.ftLastWriteTime.dwLowDateTime &&
+         now.ftLastWriteTime.dwHighDateTime == then.ftLastWriteTime.dwHighDateTime;
+}
+
+// What strPath names now; FALSE when it names no file that opens.
+BOOL FileAt(const CString& strPath, BY_HANDLE_FILE_INFORMATION& info) {
   CFileHandle file(OpenForReading(strPath, FILE_SHARE_READ | FILE_SHARE_WRITE));
+  return file.IsOpen() && GetFileInformationByHandle(file, &info);
+}
+
+// Whether strPath names the file described by known.
+BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& known) {
   BY_HANDLE_FILE_INFORMATION info;
-  if (!file.IsOpen() || !GetFileInformationByHandle(file, &info)) return FALSE;
-  return info.dwVolumeSerialNumber == source.dwVolumeSerialNumber && info.nFileIndexHigh == source.nFileIndexHigh &&
-         info.nFileIndexLow == source.nFileIndexLow;
+  return FileAt(strPath, info) && SameFile(info, known);
+}
+
+// Whether strPath names the file described by known, unchanged since.
+BOOL NamesUnchangedFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& known) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return FileAt(strPath, info) && SameFileAsItWas(info, known);
+}
+
+// Removes strPath only while it names the file this run put there.
+void RemoveOwnFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& own) {
+  if (NamesFile(strPath, own)) DeleteFile(strPath);
 }
 
 ULONGLONG SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
@@ -162,48 +196,112 @@ BOOL CopyFixedSize(const CString& strFrom, HANDLE hFrom, HANDLE hTo, ULONGLONG n
   }
 }
 
-enum class PlaceResult { Copied, AlreadyInPlace, Failed };
+// Creates a temporary file beside strTo under a name no entry has:
+// "<name>.part", else "<name>.<n>.part". An entry of such a name that is
+// already there (left by a copy that lost its power, or anybody's) is
+// neither opened nor removed.
+HANDLE CreateTemporaryBeside(const CString& strTo, CString& strTemporary) {
+  const int kNames = 100;
+  for (int nName = 0; nName < kNames; ++nName) {
+    strTemporary = strTo;
+    if (nName > 0) strTemporary.AppendFormat(L".%d", nName);
+    strTemporary += L".part";
+    HANDLE hFile = CreateFile(strTemporary, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return hFile;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Writes the folder's entries through to its device, so that a rename in it
+// survives a power cut.
+BOOL SyncFolder(const CString& strFolder) {
+  if (!StepMayRun(StagingStep::SyncFolder, strFolder)) return FALSE;
+  CFileHandle folder(CreateFile(strFolder, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return folder.IsOpen() && FlushFileBuffers(folder);
+}
+
+// What placing one file on the volume did: the source as it was opened and,
+// when copied, the copy in place.
+struct Placement {
+  enum class Result { Copied, AlreadyInPlace, Failed };
+  Result result = Result::Failed;
+  BY_HANDLE_FILE_INFORMATION source{};
+  BY_HANDLE_FILE_INFORMATION copy{};
+};
 
 // Copies a file to a fresh temporary name beside the target and renames it
 // into place, so that the target name never holds a partial copy. The
 // source is opened with writers shut out (the platform refuses every other
 // process's; here only this process's handles are refused) and exactly the
-// size it had then is copied. The copy is flushed before it is renamed, so
-// that a write error the volume reports late still fails it.
-PlaceResult CopyIntoPlace(const CString& strFrom, const CString& strTo) {
+// size it had then is copied. After the copy the source path must still
+// name that file, of that size and last write time: a file replaced by a
+// rename, or rewritten in place by another program, is neither version.
+// The copy is synced before it is renamed (a write error the volume reports
+// late fails it), and the folder after, so that once this returns Copied the
+// copy stays through a power cut.
+Placement CopyIntoPlace(const CString& strFrom, const CString& strTo, const CString& strFolder) {
+  Placement placement;
   CFileHandle from(OpenForReading(strFrom, FILE_SHARE_READ));
-  BY_HANDLE_FILE_INFORMATION source;
-  if (!from.IsOpen() || !GetFileInformationByHandle(from, &source)) return PlaceResult::Failed;
-  if (NamesFile(strTo, source)) return PlaceResult::AlreadyInPlace;
-  const CString strPart = strTo + L".part";
-  DeleteFile(strPart);
+  if (!from.IsOpen() || !GetFileInformationByHandle(from, &placement.source)) return placement;
+  if (NamesFile(strTo, placement.source)) {
+    placement.result = Placement::Result::AlreadyInPlace;
+    return placement;
+  }
+  CString strPart;
   BOOL bCopied = FALSE;
   {
-    CFileHandle part(CreateFile(strPart, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    bCopied = part.IsOpen() && CopyFixedSize(strFrom, from, part, SizeOf(source)) && FlushFileBuffers(part);
+    CFileHandle part(CreateTemporaryBeside(strTo, strPart));
+    if (!part.IsOpen()) return placement;
+    if (!GetFileInformationByHandle(part, &placement.copy)) {
+      // Just created under a name nobody had: it is this run's own.
+      DeleteFile(strPart);
+      return placement;
+    }
+    bCopied = CopyFixedSize(strFrom, from, part, SizeOf(placement.source)) &&
+              StepMayRun(StagingStep::SyncCopy, strPart) && FlushFileBuffers(part);
   }
-  if (bCopied) {
-    DeleteFile(strTo);
-    if (MoveFile(strPart, strTo)) return PlaceResult::Copied;
+  if (!bCopied || !NamesUnchangedFile(strFrom, placement.source) || !StepMayRun(StagingStep::Rename, strTo)) {
+    RemoveOwnFile(strPart, placement.copy);
+    return placement;
   }
-  DeleteFile(strPart);
-  return PlaceResult::Failed;
+  DeleteFile(strTo);
+  if (!MoveFile(strPart, strTo)) {
+    RemoveOwnFile(strPart, placement.copy);
+    return placement;
+  }
+  if (!SyncFolder(strFolder)) {
+    RemoveOwnFile(strTo, placement.copy);
+    return placement;
+  }
+  placement.result = Placement::Result::Copied;
+  return placement;
+}
+
+// Deletes a source only while its path names the file that was copied, as
+// it was copied.
+void DeleteSource(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& source) {
+  if (!NamesUnchangedFile(strPath, source)) return;
+  if (StepMayRun(StagingStep::DeleteSource, strPath)) DeleteFile(strPath);
 }
 
 }  // namespace
 
 BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker) {
   const CString strFirmwareTo = PathIn(strVolume, FileNameOf(strFirmware));
-  const PlaceResult firmware = CopyIntoPlace(strFirmware, strFirmwareTo);
-  if (firmware == PlaceResult::Failed) return FALSE;
-  const PlaceResult marker = CopyIntoPlace(strMarker, PathIn(strVolume, kUpdateMarkerName));
-  if (marker == PlaceResult::Failed) {
-    if (firmware == PlaceResult::Copied) DeleteFile(strFirmwareTo);
+  const Placement firmware = CopyIntoPlace(strFirmware, strFirmwareTo, strVolume);
+  if (firmware.result == Placement::Result::Failed) return FALSE;
+  const Placement marker = CopyIntoPlace(strMarker, PathIn(strVolume, kUpdateMarkerName), strVolume);
+  if (marker.result == Placement::Result::Failed) {
+    if (firmware.result == Placement::Result::Copied) RemoveOwnFile(strFirmwareTo, firmware.copy);
     return FALSE;
   }
-  if (marker == PlaceResult::Copied) DeleteFile(strMarker);
-  if (firmware == PlaceResult::Copied) DeleteFile(strFirmware);
+  // Both are on the volume for certain: only now may the sources go.
+  if (marker.result == Placement::Result::Copied) DeleteSource(strMarker, marker.source);
+  if (firmware.result == Placement::Result::Copied) DeleteSource(strFirmware, firmware.source);
   return TRUE;
 }
 
 void SetStagingCopyHook(StagingCopyHook hook) { CopyHook() = std::move(hook); }
+
+void SetStagingStepHook(StagingStepHook hook) { StepHook() = std::move(hook); }

@@ -39,14 +39,18 @@ std::vector<CString>& FindRemovableVolumes(std::vector<CString>& out, DWORD dwMa
 BOOL FirstRemovableVolume(CString& strVolume);
 
 // Stages an update in the root of strVolume: copies the firmware file, then
-// the marker, and once both are there removes them from where they were, so
-// that the volume never holds a marker beside a missing or partial firmware
-// file. A file that already is the one in the volume's root (the same file,
-// however the two paths are spelled) is neither copied nor removed. Each
-// copy takes exactly the bytes its file had when it was opened, under a
-// temporary name that is renamed into place; a file that ends early or grows
-// meanwhile fails it. On a failure the volume keeps nothing this call put
-// there and both files stay where they were.
+// the marker, and once both are there for certain removes them from where
+// they were, so that the volume never holds a marker beside a missing or
+// partial firmware file and a power cut never leaves a file in neither
+// place. A file that already is the one in the volume's root (the same
+// file, however the two paths are spelled) is neither copied nor removed.
+// Each copy takes exactly the bytes its file had when it was opened, under a
+// temporary name of its own that is synced and renamed into place, and the
+// volume's folder is synced after; a file that ends early, grows, is
+// replaced or is rewritten meanwhile fails it, and so does a failed sync.
+// On a failure the volume keeps nothing this call put there and both files
+// stay where they were. A source is removed only while its path still names
+// the file that was copied.
 BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const CString& strMarker);
 
 // Called, when set, before each read of a staging copy, with the source's
@@ -54,3 +58,14 @@ BOOL StageOnVolume(const CString& strVolume, const CString& strFirmware, const C
 // only while no copy runs.
 using StagingCopyHook = std::function<void(const CString& strFrom, ULONGLONG nCopied)>;
 void SetStagingCopyHook(StagingCopyHook hook);
+
+// The steps that make a staged copy last, in their order for each file:
+// sync the temporary copy, rename it into place, sync the volume's folder;
+// then, once every file is placed, delete each source.
+enum class StagingStep { SyncCopy, Rename, SyncFolder, DeleteSource };
+// Called, when set, before each step with the path it acts on (the
+// temporary copy, the name in place, the folder, the source); FALSE fails
+// the step as if the platform had. Tests watch the order and fail steps
+// there. Set it only while no copy runs.
+using StagingStepHook = std::function<BOOL(StagingStep step, const CString& strPath)>;
+void SetStagingStepHook(StagingStepHook hook);

@@ -157,6 +157,29 @@ DWORD OpenError(int nErrno, const std::string& strPath) {
   return ::stat(strFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
+// A folder opened for its handle alone; -1 with errno set when the path
+// names no folder.
+int OpenFolder(const std::string& strPath, struct stat* pStat) {
+  int nFd = ::open(strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (nFd < 0) return -1;
+  if (::fstat(nFd, pStat) != 0) {
+    int nError = errno;
+    ::close(nFd);
+    errno = nError;
+    return -1;
+  }
+  return nFd;
+}
+
+// 100-nanosecond intervals from 1601-01-01 to 1970-01-01.
+constexpr int64_t kUnixEpochAsFileTime = 116444736000000000LL;
+
+FILETIME FileTimeOf(const struct timespec& time) {
+  const int64_t llTime = kUnixEpochAsFileTime + static_cast<int64_t>(time.tv_sec) * 10000000 + time.tv_nsec / 100;
+  const uint64_t ullTime = llTime < 0 ? 0 : static_cast<uint64_t>(llTime);
+  return FILETIME{static_cast<DWORD>(ullTime), static_cast<DWORD>(ullTime >> 32)};
+}
+
 // Set during static initialisation, so constant-initialised itself.
 std::atomic<DeviceOpener> g_deviceOpener{nullptr};
 
@@ -188,7 +211,7 @@ int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode, struct
 }
 
 HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
-                  DWORD dwCreationDisposition, DWORD, HANDLE) {
+                  DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {
   if (lpFileName == nullptr || *lpFileName == L'\0') {
     SetLastError(lpFileName == nullptr ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
@@ -206,7 +229,10 @@ HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
   std::string strPath = FileSystemPath(lpFileName);
   bool bExisted = ::access(strPath.c_str(), F_OK) == 0;
   struct stat st;
-  int nFd = OpenRegularFile(strPath, nFlags, 0666, &st);
+  const bool bFolderToo =
+      (dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) != 0 && dwCreationDisposition == OPEN_EXISTING;
+  int nFd = bFolderToo ? OpenFolder(strPath, &st) : -1;
+  if (nFd < 0) nFd = OpenRegularFile(strPath, nFlags, 0666, &st);
   if (nFd < 0) {
     SetLastError(OpenError(errno, strPath));
     return INVALID_HANDLE_VALUE;
@@ -297,9 +323,13 @@ BOOL GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORMATION lpFil
   // st_dev keeps in its low 32.
   const uint64_t ullSize = static_cast<uint64_t>(st.st_size);
   const uint64_t ullIndex = static_cast<uint64_t>(st.st_ino);
-  *lpFileInformation = BY_HANDLE_FILE_INFORMATION{static_cast<DWORD>(st.st_dev), static_cast<DWORD>(ullSize >> 32),
-                                                  static_cast<DWORD>(ullSize), static_cast<DWORD>(ullIndex >> 32),
-                                                  static_cast<DWORD>(ullIndex)};
+  BY_HANDLE_FILE_INFORMATION& info = *lpFileInformation;
+  info.ftLastWriteTime = FileTimeOf(st.st_mtim);
+  info.dwVolumeSerialNumber = static_cast<DWORD>(st.st_dev);
+  info.nFileSizeHigh = static_cast<DWORD>(ullSize >> 32);
+  info.nFileSizeLow = static_cast<DWORD>(ullSize);
+  info.nFileIndexHigh = static_cast<DWORD>(ullIndex >> 32);
+  info.nFileIndexLow = static_cast<DWORD>(ullIndex);
   return TRUE;
 }
 

@@ -25,6 +25,8 @@
 #define TRUNCATE_EXISTING 5u
 
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
+// Lets CreateFile open a folder (see there).
+#define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
 
 #define FILE_BEGIN 0u
 #define FILE_CURRENT 1u
@@ -37,7 +39,11 @@
 #define INVALID_SET_FILE_POINTER 0xFFFFFFFFu
 
 // INVALID_HANDLE_VALUE on failure. CREATE_ALWAYS and OPEN_ALWAYS on an
-// existing file succeed with the last error 183, otherwise it is 0.
+// existing file succeed with the last error 183, otherwise it is 0. Only a
+// regular file opens (see OpenRegularFile), except that OPEN_EXISTING with
+// FILE_FLAG_BACKUP_SEMANTICS, the platform's way to a folder's handle, also
+// opens a folder; such a handle serves FlushFileBuffers and
+// GetFileInformationByHandle, and reads and writes on it fail.
 HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                   LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
                   DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);
@@ -49,9 +55,12 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDW
 DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh);
 
 // What an open file is: two handles whose volume serial number and file
-// index are equal are one file, whatever paths they were opened by. The
-// platform's times, attributes and link count are left out.
+// index are equal are one file, whatever paths they were opened by. The last
+// write time is the file's modification time, as fine as the file system
+// keeps it (two seconds on FAT). The platform's attributes, creation and
+// access times and link count are left out.
 struct BY_HANDLE_FILE_INFORMATION {
+  FILETIME ftLastWriteTime;
   DWORD dwVolumeSerialNumber;
   DWORD nFileSizeHigh;
   DWORD nFileSizeLow;
@@ -61,6 +70,9 @@ struct BY_HANDLE_FILE_INFORMATION {
 typedef BY_HANDLE_FILE_INFORMATION* LPBY_HANDLE_FILE_INFORMATION;
 BOOL GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORMATION lpFileInformation);
 DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh, DWORD dwMoveMethod);
+// Writes what the file holds through to its device (fsync); on a folder's
+// handle, the folder's entries, so that a file created or renamed in it
+// stays after a power cut.
 BOOL FlushFileBuffers(HANDLE hFile);
 
 // The path of a wide file name as the Linux file system takes it.

@@ -6,6 +6,12 @@
 typedef uint64_t ULONGLONG;
 typedef LONG* PLONG;
 
+// A point in time as 100-nanosecond intervals since 1601-01-01 UTC.
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+
 struct SECURITY_ATTRIBUTES {
   DWORD nLength;
   LPVOID lpSecurityDescriptor;

@@ -2,6 +2,7 @@
 // a firmware file's name, and the staging of an update on the first
 // removable volume, also onto a volume that fails or plays tricks, from a
 // program folder that is the volume, and from a file that changes meanwhile.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -41,6 +42,11 @@ class FirmwareCheckTest : public DialogFixture {
     ASSERT_TRUE(m_pDlg->m_drawMain.IsUpdateQuestionShown());
   }
   BOOL QuestionShown() { return m_pDlg->m_drawMain.IsUpdateQuestionShown(); }
+  // Gives a file the times of 2020-01-02.
+  static void SetOldTimes(const std::string& strPath) {
+    const struct timespec times[2] = {{1577934245, 0}, {1577934245, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, strPath.c_str(), times, 0), 0);
+  }
   // The names in a folder, in order.
   static std::string Listing(const TempFolder& folder) {
     std::string strNames;
@@ -228,9 +234,10 @@ TEST_F(FirmwareCheckTest, VolumeThatFailsMidCopyKeepsNoMarkerAndNoPartialFile) {
 }
 
 // The copy takes the bytes the firmware file had when it was opened; a file
-// that ends early or grows under it is neither version, so nothing is staged.
+// that ends early, grows, is replaced or is rewritten under it is neither
+// version, so nothing is staged and the file at the path stays.
 TEST_F(FirmwareCheckTest, FirmwareFileThatChangesUnderTheCopyFailsIt) {
-  const size_t nSize = 100000;
+  constexpr size_t nSize = 100000;
   struct ChangeCase {
     const char* pszName;
     bool (*pfnWhen)(ULONGLONG nCopied, ULONGLONG nSize);
@@ -240,11 +247,25 @@ TEST_F(FirmwareCheckTest, FirmwareFileThatChangesUnderTheCopyFailsIt) {
     ASSERT_EQ(::truncate(strPath.c_str(), static_cast<off_t>(nCopied + 10)), 0);
   };
   auto Grow = [](const std::string& strPath, ULONGLONG) { std::ofstream(strPath, std::ios::app) << "more"; };
+  // Another file renamed onto the path, as a download tool finishing does.
+  auto Replace = [](const std::string& strPath, ULONGLONG) {
+    std::ofstream(strPath + ".new", std::ios::binary) << std::string(nSize, 'N');
+    ASSERT_EQ(::rename((strPath + ".new").c_str(), strPath.c_str()), 0);
+  };
+  // New bytes into the same file, as cp onto an existing file writes them.
+  auto Rewrite = [](const std::string& strPath, ULONGLONG) {
+    std::ofstream(strPath, std::ios::binary | std::ios::trunc) << std::string(nSize, 'R');
+  };
+  auto Midway = [](ULONGLONG n, ULONGLONG nAll) { return n > 0 && n < nAll; };
+  auto AfterTheLastByte = [](ULONGLONG n, ULONGLONG nAll) { return n == nAll; };
   const ChangeCase cases[] = {
       {"cut before the first read", [](ULONGLONG n, ULONGLONG) { return n == 0; }, Cut},
-      {"cut midway", [](ULONGLONG n, ULONGLONG nAll) { return n > 0 && n < nAll; }, Cut},
-      {"grown midway", [](ULONGLONG n, ULONGLONG nAll) { return n > 0 && n < nAll; }, Grow},
-      {"grown after its last byte", [](ULONGLONG n, ULONGLONG nAll) { return n == nAll; }, Grow},
+      {"cut midway", Midway, Cut},
+      {"grown midway", Midway, Grow},
+      {"grown after its last byte", AfterTheLastByte, Grow},
+      {"replaced by a rename midway", Midway, Replace},
+      {"replaced by a rename after its last byte", AfterTheLastByte, Replace},
+      {"rewritten at the same size midway", Midway, Rewrite},
   };
   Start();
   size_t nBoxes = 0;
@@ -252,6 +273,9 @@ TEST_F(FirmwareCheckTest, FirmwareFileThatChangesUnderTheCopyFailsIt) {
     SCOPED_TRACE(test.pszName);
     m_program.Write("VORNDNLD.cfg", "marker");
     m_program.Write(kFirmware, std::string(nSize, 'F'));
+    // Written long ago (copied with its times kept), so that a rewrite now
+    // changes its last write time whatever the clock's grain.
+    SetOldTimes(m_program.Path(kFirmware));
     m_pDlg->m_bUpdateAsked = FALSE;
     Identify(Utf8ToWide(kModel), L"1.2");
     ASSERT_TRUE(QuestionShown());
@@ -267,6 +291,126 @@ TEST_F(FirmwareCheckTest, FirmwareFileThatChangesUnderTheCopyFailsIt) {
     EXPECT_TRUE(bChanged);
     EXPECT_EQ(Listing(m_volume1), "");
     ExpectFailedStaging(*m_pDlg, m_program, nBoxes++);
+  }
+}
+
+// A firmware file replaced once its copy is complete (while the marker is
+// copied) is not the file that was staged: it stays beside the program.
+TEST_F(FirmwareCheckTest, FirmwareFileReplacedAfterItsCopyIsKept) {
+  Start();
+  OfferUpdate();
+  const CString strMarker = m_program.Wide("VORNDNLD.cfg");
+  bool bReplaced = false;
+  SetStagingCopyHook([&](const CString& strFrom, ULONGLONG) {
+    if (bReplaced || strFrom != strMarker) return;
+    m_program.Write("new.bin", "new firmware");
+    ASSERT_EQ(::rename(m_program.Path("new.bin").c_str(), m_program.Path(kFirmware).c_str()), 0);
+    bReplaced = true;
+  });
+  m_pDlg->StageFirmwareUpdate();
+  SetStagingCopyHook(nullptr);
+  ASSERT_TRUE(bReplaced);
+  EXPECT_EQ(Listing(m_volume1), "HN07-SRD-A-V13.bin\nVORNDNLD.cfg\n");
+  EXPECT_EQ(m_volume1.Read(kFirmware), std::string(5000, 'F'));
+  EXPECT_EQ(Listing(m_program), "HN07-SRD-A-V13.bin\n");
+  EXPECT_EQ(m_program.Read(kFirmware), "new firmware");
+  EXPECT_FALSE(QuestionShown());
+  EXPECT_TRUE(HeadlessMessageBoxes().empty());
+}
+
+// Temporary names that are already taken on the volume belong to somebody
+// else (or to a copy that lost its power): they are never opened, replaced
+// or removed, whether the staging succeeds or fails.
+TEST_F(FirmwareCheckTest, TemporaryNamesAlreadyOnTheVolumeAreLeftAlone) {
+  struct StrayCase {
+    const char* pszName;
+    std::vector<std::string> strays;
+    bool bMarkerPlaceable;
+    const char* pszListing;
+  };
+  const StrayCase cases[] = {
+      {"a stray firmware copy, staged",
+       {"HN07-SRD-A-V13.bin.part"},
+       true,
+       "HN07-SRD-A-V13.bin\nHN07-SRD-A-V13.bin.part\nVORNDNLD.cfg\n"},
+      {"strays of both names, staged",
+       {"HN07-SRD-A-V13.bin.part", "HN07-SRD-A-V13.bin.1.part", "VORNDNLD.cfg.part"},
+       true,
+       "HN07-SRD-A-V13.bin\nHN07-SRD-A-V13.bin.1.part\nHN07-SRD-A-V13.bin.part\nVORNDNLD.cfg\nVORNDNLD.cfg.part\n"},
+      {"strays of both names, failed",
+       {"HN07-SRD-A-V13.bin.part", "VORNDNLD.cfg.part"},
+       false,
+       "HN07-SRD-A-V13.bin.part\nVORNDNLD.cfg\nVORNDNLD.cfg.part\n"},
+  };
+  Start();
+  size_t nBoxes = 0;
+  for (const StrayCase& test : cases) {
+    SCOPED_TRACE(test.pszName);
+    std::system(("rm -rf '" + m_volume1.Path() + "'/* '" + m_program.Path() + "'/*").c_str());
+    for (const std::string& strStray : test.strays) m_volume1.Write(strStray, "stray " + strStray);
+    // A folder in the marker's place makes its copy fail once it is made.
+    if (!test.bMarkerPlaceable) ::mkdir(m_volume1.Path("VORNDNLD.cfg").c_str(), 0755);
+    m_pDlg->m_bUpdateAsked = FALSE;
+    OfferUpdate();
+    m_pDlg->StageFirmwareUpdate();
+    EXPECT_EQ(Listing(m_volume1), test.pszListing);
+    for (const std::string& strStray : test.strays) EXPECT_EQ(m_volume1.Read(strStray), "stray " + strStray);
+    if (test.bMarkerPlaceable) {
+      EXPECT_EQ(m_volume1.Read(kFirmware), std::string(5000, 'F'));
+      EXPECT_FALSE(QuestionShown());
+    } else {
+      ExpectFailedStaging(*m_pDlg, m_program, nBoxes++);
+    }
+  }
+}
+
+// Each copy is on the volume for certain before a source goes: the copy is
+// synced, renamed into place and the folder synced, for the firmware file
+// and then the marker, and only then are the sources deleted. A sync that
+// fails fails the staging.
+TEST_F(FirmwareCheckTest, CopiesAreMadeToLastBeforeTheSourcesGo) {
+  const CString strFirmwareTo = m_volume1.Wide(kFirmware);
+  const CString strMarkerTo = m_volume1.Wide("VORNDNLD.cfg");
+  const std::vector<std::pair<StagingStep, CString>> order = {
+      {StagingStep::SyncCopy, strFirmwareTo + L".part"},
+      {StagingStep::Rename, strFirmwareTo},
+      {StagingStep::SyncFolder, m_volume1.Wide()},
+      {StagingStep::SyncCopy, strMarkerTo + L".part"},
+      {StagingStep::Rename, strMarkerTo},
+      {StagingStep::SyncFolder, m_volume1.Wide()},
+      {StagingStep::DeleteSource, m_program.Wide("VORNDNLD.cfg")},
+      {StagingStep::DeleteSource, m_program.Wide(kFirmware)},
+  };
+  Start();
+  OfferUpdate();
+  std::vector<std::pair<StagingStep, CString>> steps;
+  SetStagingStepHook([&](StagingStep step, const CString& strPath) {
+    steps.emplace_back(step, strPath);
+    // Each source is still there when its deletion comes.
+    if (step == StagingStep::DeleteSource) {
+      EXPECT_TRUE(FileExists(strPath));
+    }
+    return TRUE;
+  });
+  m_pDlg->StageFirmwareUpdate();
+  SetStagingStepHook(nullptr);
+  EXPECT_EQ(steps, order);
+  EXPECT_EQ(Listing(m_volume1), "HN07-SRD-A-V13.bin\nVORNDNLD.cfg\n");
+  EXPECT_EQ(Listing(m_program), "");
+
+  // Each step of the copies failing in turn (the platform's failure) fails
+  // the staging; what was placed goes, the sources stay.
+  for (size_t nFailing = 0; nFailing < 6; ++nFailing) {
+    SCOPED_TRACE(nFailing);
+    std::system(("rm -rf '" + m_volume1.Path() + "'/*").c_str());
+    m_pDlg->m_bUpdateAsked = FALSE;
+    OfferUpdate();
+    size_t nStep = 0;
+    SetStagingStepHook([&](StagingStep, const CString&) { return nStep++ == nFailing ? FALSE : TRUE; });
+    m_pDlg->StageFirmwareUpdate();
+    SetStagingStepHook(nullptr);
+    EXPECT_EQ(Listing(m_volume1), "");
+    ExpectFailedStaging(*m_pDlg, m_program, nFailing);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +155,61 @@ TEST_F(FileTest, InformationTellsWhetherTwoHandlesAreOneFile) {
   BY_HANDLE_FILE_INFORMATION info{};
   EXPECT_FALSE(GetFileInformationByHandle(INVALID_HANDLE_VALUE, &info));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+// The last write time is the modification time on the platform's scale.
+TEST_F(FileTest, InformationGivesTheLastWriteTime) {
+  HANDLE hFile = Open(Path("file"), GENERIC_WRITE, 0, CREATE_NEW);
+  CloseHandle(hFile);
+  // 2020-01-02 03:04:05.123456789 UTC.
+  const struct timespec times[2] = {{1577934245, 123456789}, {1577934245, 123456789}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (m_strFolder + "/file").c_str(), times, 0), 0);
+  auto LastWrite = [this] {
+    BY_HANDLE_FILE_INFORMATION info{};
+    HANDLE hOpen = Open(Path("file"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    EXPECT_TRUE(GetFileInformationByHandle(hOpen, &info));
+    CloseHandle(hOpen);
+    return (static_cast<ULONGLONG>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+  };
+  EXPECT_EQ(LastWrite(), (1577934245ULL + 11644473600ULL) * 10000000ULL + 1234567ULL);
+
+  hFile = Open(Path("file"), GENERIC_WRITE, 0, OPEN_EXISTING);
+  DWORD dwDone = 0;
+  EXPECT_TRUE(WriteFile(hFile, "x", 1, &dwDone, nullptr));
+  CloseHandle(hFile);
+  EXPECT_GT(LastWrite(), (1577934245ULL + 11644473600ULL) * 10000000ULL + 1234567ULL);
+}
+
+// A folder opens only when asked for by the flag, to be flushed: what was
+// renamed in it is then on disk.
+TEST_F(FileTest, FolderOpensWithBackupSemanticsToBeFlushed) {
+  const CString strFolder = Utf8ToWide(m_strFolder);
+  auto OpenWithFlag = [](const CString& strPath, DWORD dwDisposition) {
+    return CreateFile(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, dwDisposition,
+                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  };
+  HANDLE hFolder = OpenWithFlag(strFolder, OPEN_EXISTING);
+  ASSERT_NE(hFolder, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(FlushFileBuffers(hFolder));
+  BYTE byData = 0;
+  DWORD dwDone = 0;
+  EXPECT_FALSE(ReadFile(hFolder, &byData, 1, &dwDone, nullptr));
+  EXPECT_FALSE(WriteFile(hFolder, &byData, 1, &dwDone, nullptr));
+  EXPECT_TRUE(CloseHandle(hFolder));
+
+  EXPECT_EQ(OpenWithFlag(strFolder, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(OpenWithFlag(strFolder, OPEN_ALWAYS), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(OpenWithFlag(Path("missing"), OPEN_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  // A file opens with the flag as without it; a FIFO still neither opens nor waits.
+  HANDLE hFile = Open(Path("file"), GENERIC_WRITE, 0, CREATE_NEW);
+  CloseHandle(hFile);
+  hFile = OpenWithFlag(Path("file"), OPEN_EXISTING);
+  EXPECT_NE(hFile, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(WriteFile(hFile, "x", 1, &dwDone, nullptr));
+  CloseHandle(hFile);
+  ASSERT_EQ(::mkfifo((m_strFolder + "/fifo").c_str(), 0666), 0);
+  EXPECT_EQ(OpenWithFlag(Path("fifo"), OPEN_EXISTING), INVALID_HANDLE_VALUE);
 }
 
 // Only regular files open, and no open waits: a FIFO would wait for its
