@@ -42,7 +42,9 @@ int GetDlgCtrlID(HWND hWnd);
 // (or, for a control, its dialog) is disabled, whether they come from the
 // backend or are posted, are dropped when they arrive and when they are
 // taken from the queue (before any pre-translation), so none of them acts
-// once it is enabled again. Returns whether it was disabled before.
+// once it is enabled again. Returns whether it was disabled before, read in
+// one step with the change: of two threads that disable a window at once,
+// one finds it enabled.
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 // Replaces the procedure of an own window (an MFC object taking over a control).

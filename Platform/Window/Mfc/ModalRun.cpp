@@ -5,8 +5,9 @@ CModalDisabled::~CModalDisabled() {
 }
 
 void CModalDisabled::Disable(HWND hWnd) {
-  if (hWnd == nullptr || !IsWindowEnabled(hWnd)) return;
-  EnableWindow(hWnd, FALSE);
+  // EnableWindow tells whether the window was disabled already: then
+  // another run holds it, and gives it back itself.
+  if (hWnd == nullptr || EnableWindow(hWnd, FALSE)) return;
   m_disabled.push_back(hWnd);
 }
 
