@@ -22,11 +22,16 @@ HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle
 // The same, owned by the top-level window hOwner (a control stands for its
 // dialog): an owned window stays above its owner, since raising, showing
 // or making the owner topmost brings what it owns up above it (topmost
-// too), and it is destroyed before its owner when the owner is destroyed
-// on the owned window's thread. NULL (error 6) when hOwner is no window of
-// this process.
+// too), and it ends with its owner (DestroyOwnedWindows). NULL (error 6)
+// when hOwner is no window of this process.
 HWND CreateOwnedWindow(HWND hOwner, LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
                        WindowProcedure procedure);
+// Ends the windows hOwner owns, as DestroyWindow of hOwner and the end of
+// its modal run do: those of the calling thread are destroyed at once;
+// those of another thread are posted WM_CLOSE, which their own thread
+// handles (a message box ends as if its last button were pressed, a dialog
+// is cancelled).
+void DestroyOwnedWindows(HWND hOwner);
 // A control of a dialog: it lies at rcInParent in the parent's client area,
 // draws itself into the parent's paint when sent WM_PRINTCLIENT (wParam the
 // parent's paint DC, in the parent's coordinates), and gets the touches on
@@ -49,8 +54,8 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 // Replaces the procedure of an own window (an MFC object taking over a control).
 BOOL SetWindowProcedure(HWND hWnd, WindowProcedure procedure);
-// Sends WM_DESTROY (children first), then the window, its timers and its
-// queued messages are gone.
+// Sends WM_DESTROY (children first, then the windows it owns), then the
+// window, its timers and its queued messages are gone.
 BOOL DestroyWindow(HWND hWnd);
 BOOL IsWindow(HWND hWnd);
 // TRUE for windows of this process.
@@ -134,5 +139,6 @@ DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 // messages, until the box before it has ended; one asked for beneath a box
 // on the same thread is not shown. A box ends with its last button's answer
 // (the only button of MB_OK) when its owner is destroyed or ends its modal
-// run, when WM_QUIT comes, and when it is not shown.
+// run, on whichever thread (DestroyOwnedWindows), when WM_QUIT comes to its
+// own thread, and when it is not shown.
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);

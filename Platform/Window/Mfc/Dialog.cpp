@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 
-#include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Mfc/ModalRun.h"
 
 namespace {
@@ -114,10 +113,7 @@ void CDialog::EndDialog(int nResult) {
   // What the dialog owns ends with it now, so that a message box it raised
   // cannot hold its modal run: the box answers as if its last button were
   // pressed.
-  for (HWND hWnd : OwnTopLevelWindows()) {
-    DWORD dwThreadId = GetWindowThreadProcessId(hWnd, nullptr);
-    if (::GetWindow(hWnd, GW_OWNER) == m_hWnd && dwThreadId == GetCurrentThreadId()) ::DestroyWindow(hWnd);
-  }
+  DestroyOwnedWindows(m_hWnd);
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -45,7 +45,7 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   // Hides the dialog and ends its modal run with nResult; the windows it
-  // owns on this thread (a message box it raised) are destroyed at once.
+  // owns (a message box it raised) end at once (DestroyOwnedWindows).
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();

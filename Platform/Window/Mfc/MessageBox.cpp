@@ -147,6 +147,18 @@ BEGIN_MESSAGE_MAP(CMessageBoxWnd, CWnd)
   ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
+// The top-level windows of this process, of every thread.
+std::vector<HWND> OwnTopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND hWnd, LPARAM lParam) -> BOOL {
+        if (IsOwnWindow(hWnd)) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // The one box of the program at a time. A thread that asks while another
 // thread's box is up waits in a message loop of its own, so that its
 // windows go on (disabled by that box), and is woken when the box ends.

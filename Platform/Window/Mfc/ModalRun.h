@@ -19,6 +19,3 @@ class CModalDisabled {
  private:
   std::vector<HWND> m_disabled;
 };
-
-// The top-level windows of this process, of every thread.
-std::vector<HWND> OwnTopLevelWindows();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -86,6 +87,15 @@ void AnswerBox(LPCTSTR lpszCaption, int nButton, int nButtons) {
   int nLeft = (480 - nButtons * 120 - (nButtons - 1) * 24) / 2 + nButton * 144;
   SendMessage(hBox, WM_LBUTTONUP, 0, MAKELPARAM(nLeft + 60, 162));
   PostMessage(hBox, WM_NULL, 0, 0);
+}
+
+// The window titled so once it exists, NULL when it does not come.
+HWND WaitForWindow(LPCTSTR lpszTitle) {
+  HWND hWnd = nullptr;
+  for (int i = 0; i < 5000 && (hWnd = FindWindow(nullptr, lpszTitle)) == nullptr; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return hWnd;
 }
 
 class ModalTest : public ::testing::Test {
@@ -437,6 +447,48 @@ TEST_F(ModalTest, AModalRunEndsWithItsOwnerAndOnQuit) {
     owner.DestroyWindow();
   }
   EXPECT_EQ(nDialogResult, 5);
+}
+
+// A box of another thread ends with its owner as one of the owner's own
+// thread does: when the owner is destroyed or ends its modal run, the box
+// answers as if its last button were pressed.
+TEST_F(ModalTest, ABoxOfAnotherThreadEndsWithItsOwnerToo) {
+  CScriptWnd owner;
+  const struct {
+    const char* pszName;
+    bool bOwnedByDialog;
+  } cases[] = {{"owner destroyed", false}, {"owning dialog ended", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    ASSERT_TRUE(owner.Create(L"owner"));
+    CDialog dialog(778, &owner);
+    std::promise<int> answer;
+    std::future<int> answered = answer.get_future();
+    std::thread worker;
+    auto openBox = [&](HWND hBoxOwner) {
+      worker = std::thread([&answer, hBoxOwner] { answer.set_value(MessageBox(hBoxOwner, L"text", L"worker", MB_OKCANCEL)); });
+      ASSERT_NE(WaitForWindow(L"worker"), nullptr);
+      EXPECT_EQ(GetWindow(FindWindow(nullptr, L"worker"), GW_OWNER), hBoxOwner);
+    };
+    if (c.bOwnedByDialog) {
+      m_wnd.Play({[&] { dialog.DoModal(); },
+                  [&] {
+                    openBox(dialog);
+                    dialog.EndDialog(IDOK);
+                  }});
+    } else {
+      openBox(owner);
+      owner.DestroyWindow();
+    }
+    const bool bEnded = answered.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(bEnded) << "the box outlived its owner";
+    if (!bEnded) AnswerBox(L"worker", 0, 2);
+    worker.join();
+    EXPECT_EQ(answered.get(), bEnded ? IDCANCEL : IDOK);
+    EXPECT_EQ(FindWindow(nullptr, L"worker"), nullptr);
+    owner.DestroyWindow();
+  }
+  EXPECT_TRUE(m_wnd.IsWindowEnabled());
 }
 
 }  // namespace
