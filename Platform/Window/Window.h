@@ -1,8 +1,11 @@
 // The window services: windows of this process and of others, messages,
 // timers, painting. A window belongs to the thread that created it; its
 // messages are dispatched by that thread's message loop. PostMessage,
-// InvalidateRect, SetTimer and KillTimer work from any thread; the other
-// operations on own windows are meant for the owning thread.
+// PostThreadMessage, InvalidateRect, SetTimer, KillTimer and EnableWindow
+// work from any thread (a worker's message box disables the GUI thread's
+// windows), and so do the questions about a window (its state, owner,
+// title, thread) but GetWindowFrame; the other operations on own windows
+// are meant for the owning thread.
 #pragma once
 
 #include <functional>

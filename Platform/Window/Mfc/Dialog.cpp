@@ -91,15 +91,7 @@ INT_PTR CDialog::DoModal() {
     CModalDisabled disabled;
     disabled.Disable(hOwner);
     if (!CreateFromTemplate(hOwner)) return -1;
-    MSG msg;
-    while (!m_bEndModal && m_hWnd != nullptr) {
-      if (!GetMessage(&msg, nullptr, 0, 0)) {
-        // The quit request belongs to the outer loop.
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
-    }
+    RunModalLoop([this] { return m_bEndModal || m_hWnd == nullptr; });
   }
   if (m_hWnd != nullptr) DestroyWindow();
   return m_nModalResult;
