@@ -12,7 +12,6 @@
 #include "ProgramFiles.h"
 #include "SysCtrlDlgV2.h"
 #include "Screens/LayoutRects.h"
-#include "VornGUI.h"
 
 namespace {
 
