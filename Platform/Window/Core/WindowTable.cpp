@@ -121,7 +121,8 @@ void DestroyOwnedWindows(HWND hOwner) {
     }
   }
   // A window is destroyed by its own thread: one of another thread is asked
-  // to close, straight into its queue, which may already be forgetting it.
+  // to close through its queue itself, since it may be gone by then and
+  // PostMessage would take its handle for another program's window.
   for (const auto& pOwned : owned) {
     if (pOwned->dwThreadId == GetCurrentThreadId()) {
       DestroyWindow(pOwned->hWnd);
