@@ -9,6 +9,7 @@
 #include "Platform/System/System.h"
 #include "Platform/Window/Window.h"
 #include "ProgramFiles.h"
+#include "ProgramMessages.h"
 #include "VornGUIDlg.h"
 
 CNamedMutex* g_pSingleInstanceMutex = nullptr;

@@ -3,9 +3,6 @@
 
 #include "Platform/Window/Mfc/WinApp.h"
 
-// Private message to the first instance's window from a second start.
-#define WM_VORN_ACTIVATE 0x3439u
-
 // The name that only one running instance holds.
 #define VORN_INSTANCE_MUTEX_NAME L"Global\\{3E69A401-2464-4d2d-AFA5-EF2DB0270FD5}"
 

@@ -3,9 +3,9 @@
 // to the GUI thread, which redraws or shows the climate bar, tells the
 // navigation program of the lamps, turns key events into window switches
 // and commands, and runs the firmware check at each identification.
-#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
 #include "RedrawRows.h"
+#include "Screens/AudioSources.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUIDlg.h"
 

@@ -3,9 +3,9 @@
 // which compares it with the main window's audio record, copies it in,
 // redraws what changed, brings the window up and tells the navigation
 // program of source and sound changes.
-#include "Comm/Orvanel/AudioSources.h"
 #include "ConfigFile.h"
 #include "RedrawRows.h"
+#include "Screens/AudioSources.h"
 #include "Screens/LayoutRects.h"
 #include "VornGUIDlg.h"
 

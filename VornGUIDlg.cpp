@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "Comm/Orvanel/AudioSources.h"
 #include "CommonFiles/StringTokenizer.h"
 #include "ConfigFile.h"
 #include "Platform/Kernel/Thread.h"
@@ -10,9 +9,9 @@
 #include "Platform/Window/Mfc/WinApp.h"
 #include "Platform/Window/Mfc/WindowDC.h"
 #include "ProgramFiles.h"
-#include "SysCtrlDlgV2.h"
+#include "Screens/AudioSources.h"
 #include "Screens/LayoutRects.h"
-#include "VornGUI.h"
+#include "SysCtrlDlgV2.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // to every page (clocks, auto-return button, disc slots, source title,
 // connection icons and media labels) and the body of each source page with
 // the panels and popups that stand in for it.
-#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
+#include "Screens/AudioSources.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/OrvanelDrawMainV2.h"
 #include "Screens/PagePaint.h"

@@ -3,8 +3,8 @@
 // background.
 #include "Screens/OrvanelDrawMainV2.h"
 
-#include "Comm/Orvanel/AudioSources.h"
 #include "Platform/Core/Trace.h"
+#include "Screens/AudioSources.h"
 #include "Screens/LayoutRects.h"
 #include "Screens/PagePaint.h"
 

@@ -7,6 +7,14 @@
 // Two backends: headless (Platform/Window/Headless, the default: in-process,
 // for tests) and X11 (Platform/Window/X11, chosen by a program with
 // UseX11Backend()).
+//
+// Threads: the window table calls a backend from any thread of the program,
+// at once if they happen to, and about windows of any thread: raising a
+// window raises the windows it owns, whichever thread made them (a worker's
+// message box over the GUI thread's windows); only Present comes from the
+// window's own thread. It never calls while it holds its lock, so an
+// operation may wait (a send waits for its answer). Each backend keeps its
+// own state safe for this.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,11 @@
 // The window services: windows of this process and of others, messages,
 // timers, painting. A window belongs to the thread that created it; its
 // messages are dispatched by that thread's message loop. PostMessage,
-// InvalidateRect, SetTimer and KillTimer work from any thread; the other
-// operations on own windows are meant for the owning thread.
+// PostThreadMessage, InvalidateRect, SetTimer, KillTimer and EnableWindow
+// work from any thread (a worker's message box disables the GUI thread's
+// windows), and so do the questions about a window (its state, owner,
+// title, thread) but GetWindowFrame; the other operations on own windows
+// are meant for the owning thread.
 #pragma once
 
 #include <functional>
@@ -22,11 +25,16 @@ HWND CreatePlatformWindow(LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle
 // The same, owned by the top-level window hOwner (a control stands for its
 // dialog): an owned window stays above its owner, since raising, showing
 // or making the owner topmost brings what it owns up above it (topmost
-// too), and it is destroyed before its owner when the owner is destroyed
-// on the owned window's thread. NULL (error 6) when hOwner is no window of
-// this process.
+// too), and it ends with its owner (DestroyOwnedWindows). NULL (error 6)
+// when hOwner is no window of this process.
 HWND CreateOwnedWindow(HWND hOwner, LPCTSTR lpszTitle, const RECT& rcWindow, DWORD dwStyle, DWORD dwExStyle,
                        WindowProcedure procedure);
+// Ends the windows hOwner owns, as DestroyWindow of hOwner and the end of
+// its modal run do: those of the calling thread are destroyed at once;
+// those of another thread are posted WM_CLOSE, which their own thread
+// handles (a message box ends as if its last button were pressed, a dialog
+// is cancelled).
+void DestroyOwnedWindows(HWND hOwner);
 // A control of a dialog: it lies at rcInParent in the parent's client area,
 // draws itself into the parent's paint when sent WM_PRINTCLIENT (wParam the
 // parent's paint DC, in the parent's coordinates), and gets the touches on
@@ -42,13 +50,15 @@ int GetDlgCtrlID(HWND hWnd);
 // (or, for a control, its dialog) is disabled, whether they come from the
 // backend or are posted, are dropped when they arrive and when they are
 // taken from the queue (before any pre-translation), so none of them acts
-// once it is enabled again. Returns whether it was disabled before.
+// once it is enabled again. Returns whether it was disabled before, read in
+// one step with the change: of two threads that disable a window at once,
+// one finds it enabled.
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 // Replaces the procedure of an own window (an MFC object taking over a control).
 BOOL SetWindowProcedure(HWND hWnd, WindowProcedure procedure);
-// Sends WM_DESTROY (children first), then the window, its timers and its
-// queued messages are gone.
+// Sends WM_DESTROY (children first, then the windows it owns), then the
+// window, its timers and its queued messages are gone.
 BOOL DestroyWindow(HWND hWnd);
 BOOL IsWindow(HWND hWnd);
 // TRUE for windows of this process.
@@ -132,5 +142,6 @@ DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 // messages, until the box before it has ended; one asked for beneath a box
 // on the same thread is not shown. A box ends with its last button's answer
 // (the only button of MB_OK) when its owner is destroyed or ends its modal
-// run, when WM_QUIT comes, and when it is not shown.
+// run, on whichever thread (DestroyOwnedWindows), when WM_QUIT comes to its
+// own thread, and when it is not shown.
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);

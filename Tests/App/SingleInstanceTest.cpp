@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/Window/Mfc/Wnd.h"
+#include "ProgramMessages.h"
 #include "VornGUI.h"
 #include "VornGUIDlg.h"
 

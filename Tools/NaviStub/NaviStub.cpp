@@ -17,6 +17,7 @@
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Window/X11/X11Backend.h"
+#include "ProgramMessages.h"
 
 namespace {
 
@@ -45,9 +46,6 @@ const char kUsage[] =
     "  the climate bar, 10 0 the navigation picture; 1775 0 0 ends it).\n"
     "  shot saves the whole screen as a PNG; pixel prints the colour of one\n"
     "  screen pixel as RRGGBB.\n";
-
-const UINT kRequest = 1439;
-const UINT kQuit = 1775;
 
 std::mutex g_outputMutex;
 bool g_bAnswerCopyData = true;
@@ -109,9 +107,9 @@ bool RunCommand(const std::string& strLine) {
     words >> strTitle;
     PostTo(strTitle, static_cast<UINT>(nId), nWParam, nLParam);
   } else if (strCommand == "request" && (words >> nWParam >> nLParam)) {
-    PostTo(strTitle, kRequest, nWParam, nLParam);
+    PostTo(strTitle, WM_NAVMGR_REQUEST, nWParam, nLParam);
   } else if (strCommand == "quit") {
-    PostTo(strTitle, kQuit, 0, 0);
+    PostTo(strTitle, WM_GUI_QUIT, 0, 0);
   } else if (strCommand == "exit") {
     return false;
   } else {

@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Window/Backend.h"
+#include "Platform/Window/Core/WindowHooks.h"
 
 using namespace window_table;
 
@@ -209,6 +210,7 @@ int GetWindowText(HWND hWnd, LPTSTR lpString, int nMaxCount) {
 }
 
 BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
+  HookEnableWindow(hWnd, bEnable);
   std::lock_guard<std::mutex> lock(g_tableMutex);
   std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
   if (!pWindow) return FALSE;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
 
@@ -111,18 +112,37 @@ HWND CreateChildWindow(HWND hParent, int nId, LPCTSTR lpszText, const RECT& rcIn
   return pWindow->hWnd;
 }
 
-BOOL DestroyWindow(HWND hWnd) {
-  // Children first, then the windows it owns that this thread can destroy
-  // (a window is destroyed by its own thread).
-  std::vector<HWND> dependants;
+void DestroyOwnedWindows(HWND hOwner) {
+  std::vector<std::shared_ptr<OwnWindow>> owned;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);
     for (const auto& pOther : g_windows) {
-      bool bOwned = pOther->hOwner == hWnd && pOther->dwThreadId == GetCurrentThreadId();
-      if (hWnd != nullptr && (pOther->hParent == hWnd || bOwned)) dependants.push_back(pOther->hWnd);
+      if (hOwner != nullptr && pOther->hOwner == hOwner && !pOther->bDestroying) owned.push_back(pOther);
     }
   }
-  for (HWND hDependant : dependants) DestroyWindow(hDependant);
+  // A window is destroyed by its own thread: one of another thread is asked
+  // to close through its queue itself, since it may be gone by then and
+  // PostMessage would take its handle for another program's window.
+  for (const auto& pOwned : owned) {
+    if (pOwned->dwThreadId == GetCurrentThreadId()) {
+      DestroyWindow(pOwned->hWnd);
+    } else {
+      pOwned->pQueue->Post(MSG{pOwned->hWnd, WM_CLOSE, 0, 0, GetTickCount(), POINT{0, 0}});
+    }
+  }
+}
+
+BOOL DestroyWindow(HWND hWnd) {
+  // Children first, then the windows it owns.
+  std::vector<HWND> children;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    for (const auto& pOther : g_windows) {
+      if (hWnd != nullptr && pOther->hParent == hWnd) children.push_back(pOther->hWnd);
+    }
+  }
+  for (HWND hChild : children) DestroyWindow(hChild);
+  DestroyOwnedWindows(hWnd);
   std::shared_ptr<OwnWindow> pWindow;
   {
     std::lock_guard<std::mutex> lock(g_tableMutex);

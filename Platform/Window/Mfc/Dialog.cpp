@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 
-#include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Mfc/ModalRun.h"
 
 namespace {
@@ -92,15 +91,7 @@ INT_PTR CDialog::DoModal() {
     CModalDisabled disabled;
     disabled.Disable(hOwner);
     if (!CreateFromTemplate(hOwner)) return -1;
-    MSG msg;
-    while (!m_bEndModal && m_hWnd != nullptr) {
-      if (!GetMessage(&msg, nullptr, 0, 0)) {
-        // The quit request belongs to the outer loop.
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
-    }
+    RunModalLoop([this] { return m_bEndModal || m_hWnd == nullptr; });
   }
   if (m_hWnd != nullptr) DestroyWindow();
   return m_nModalResult;
@@ -114,10 +105,7 @@ void CDialog::EndDialog(int nResult) {
   // What the dialog owns ends with it now, so that a message box it raised
   // cannot hold its modal run: the box answers as if its last button were
   // pressed.
-  for (HWND hWnd : OwnTopLevelWindows()) {
-    DWORD dwThreadId = GetWindowThreadProcessId(hWnd, nullptr);
-    if (::GetWindow(hWnd, GW_OWNER) == m_hWnd && dwThreadId == GetCurrentThreadId()) ::DestroyWindow(hWnd);
-  }
+  DestroyOwnedWindows(m_hWnd);
 }
 
 BOOL CDialog::OnInitDialog() {

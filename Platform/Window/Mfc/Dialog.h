@@ -1,8 +1,9 @@
 // Dialogs: a window made from a dialog template, run modally (DoModal runs
-// its own message loop until EndDialog or until the window is destroyed;
-// modal runs nest) or modeless (Create). A dialog is owned by its parent's
-// top-level window, or with no parent by the application's main window: it
-// stays above its owner, and while it runs modally its owner is disabled.
+// the nested modal loop, ModalRun.h, until EndDialog or until the window is
+// destroyed; on one thread modal runs nest) or modeless (Create). A dialog
+// is owned by its parent's top-level window, or with no parent by the
+// application's main window: it stays above its owner, and while it runs
+// modally its owner is disabled.
 #pragma once
 
 #include <memory>
@@ -45,7 +46,7 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   // Hides the dialog and ends its modal run with nResult; the windows it
-  // owns on this thread (a message box it raised) are destroyed at once.
+  // owns (a message box it raised) end at once (DestroyOwnedWindows).
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();

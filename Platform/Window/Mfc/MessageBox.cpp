@@ -58,14 +58,7 @@ class CMessageBoxWnd : public CWnd {
     CRect rc(CPoint((kScreenWidth - kBoxWidth) / 2, (kScreenHeight - kBoxHeight) / 2), CSize(kBoxWidth, kBoxHeight));
     if (!CreatePlatform(m_strCaption, rc, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, hOwner)) return LastAnswer();
     ::BringWindowToTop(m_hWnd);
-    MSG msg;
-    while (m_nAnswer == 0 && m_hWnd != nullptr) {
-      if (!GetMessage(&msg, nullptr, 0, 0)) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
-    }
+    RunModalLoop([this] { return m_nAnswer != 0 || m_hWnd == nullptr; });
     if (m_hWnd != nullptr) DestroyWindow();
     return m_nAnswer != 0 ? m_nAnswer : LastAnswer();
   }
@@ -147,6 +140,18 @@ BEGIN_MESSAGE_MAP(CMessageBoxWnd, CWnd)
   ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
+// The top-level windows of this process, of every thread.
+std::vector<HWND> OwnTopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND hWnd, LPARAM lParam) -> BOOL {
+        if (IsOwnWindow(hWnd)) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // The one box of the program at a time. A thread that asks while another
 // thread's box is up waits in a message loop of its own, so that its
 // windows go on (disabled by that box), and is woken when the box ends.
@@ -156,7 +161,9 @@ std::vector<std::shared_ptr<CMessageQueue>> g_waiting;
 
 class CBoxTurn {
  public:
-  CBoxTurn() : m_bHeld(Wait()) {}
+  CBoxTurn() {
+    RunModalLoop([this] { return TakeOrWait(); });
+  }
   ~CBoxTurn() {
     if (m_bHeld) Release();
   }
@@ -167,25 +174,19 @@ class CBoxTurn {
   bool Held() const { return m_bHeld; }
 
  private:
-  static bool Wait() {
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> lock(g_turnMutex);
-        if (g_dwTurnThread == 0) {
-          g_dwTurnThread = GetCurrentThreadId();
-          return true;
-        }
-        if (g_dwTurnThread == GetCurrentThreadId()) return false;
-        std::shared_ptr<CMessageQueue> pQueue = CurrentThreadQueue();
-        if (std::find(g_waiting.begin(), g_waiting.end(), pQueue) == g_waiting.end()) g_waiting.push_back(pQueue);
-      }
-      MSG msg;
-      if (!GetMessage(&msg, nullptr, 0, 0)) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return false;
-      }
-      if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
+  // Whether the wait is over: the turn is taken (held) or a box of this
+  // thread is up already. Else this thread is woken when the box ends.
+  bool TakeOrWait() {
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    if (g_dwTurnThread == 0) {
+      g_dwTurnThread = GetCurrentThreadId();
+      m_bHeld = true;
+      return true;
     }
+    if (g_dwTurnThread == GetCurrentThreadId()) return true;
+    std::shared_ptr<CMessageQueue> pQueue = CurrentThreadQueue();
+    if (std::find(g_waiting.begin(), g_waiting.end(), pQueue) == g_waiting.end()) g_waiting.push_back(pQueue);
+    return false;
   }
   static void Release() {
     std::vector<std::shared_ptr<CMessageQueue>> waiting;
@@ -197,7 +198,7 @@ class CBoxTurn {
     for (const auto& pQueue : waiting) pQueue->Post(MSG{nullptr, WM_NULL, 0, 0, GetTickCount(), POINT{0, 0}});
   }
 
-  bool m_bHeld;
+  bool m_bHeld = false;
 };
 
 }  // namespace

@@ -15,13 +15,17 @@ CString ProgramName() {
 }
 }  // namespace
 
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName != nullptr ? CString(lpszAppName) : ProgramName()) {
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+    : m_pMainWnd(AfxMainWndSlot()), m_strAppName(lpszAppName != nullptr ? CString(lpszAppName) : ProgramName()) {
   m_pszAppName = m_strAppName;
+  m_pMainWnd = nullptr;
   g_pApp = this;
 }
 
 CWinApp::~CWinApp() {
-  if (g_pApp == this) g_pApp = nullptr;
+  if (g_pApp != this) return;
+  g_pApp = nullptr;
+  m_pMainWnd = nullptr;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }

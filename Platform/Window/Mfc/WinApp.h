@@ -24,7 +24,9 @@ class CWinApp {
 
   LPCTSTR m_pszAppName;
   LPCTSTR m_pszRegistryKey = nullptr;
-  CWnd* m_pMainWnd = nullptr;
+  // The window layer's main window (AfxMainWndSlot), which the application
+  // sets; a new application object starts with none.
+  CWnd*& m_pMainWnd;
 
  private:
   CString m_strAppName;

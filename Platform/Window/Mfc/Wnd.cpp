@@ -3,8 +3,6 @@
 #include <map>
 #include <mutex>
 
-#include "Platform/Window/Mfc/WinApp.h"
-
 namespace {
 std::mutex g_mapMutex;
 std::map<HWND, CWnd*> g_permanent;
@@ -36,12 +34,14 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
+CWnd*& AfxMainWndSlot() {
+  static CWnd* pMainWnd = nullptr;
+  return pMainWnd;
+}
+
 HWND CWnd::GetSafeOwner(HWND hParent) {
   HWND hOwner = IsOwnWindow(hParent) ? hParent : nullptr;
-  if (hOwner == nullptr) {
-    CWinApp* pApp = AfxGetApp();
-    hOwner = pApp != nullptr && pApp->m_pMainWnd != nullptr ? pApp->m_pMainWnd->GetSafeHwnd() : nullptr;
-  }
+  if (hOwner == nullptr && AfxMainWndSlot() != nullptr) hOwner = AfxMainWndSlot()->GetSafeHwnd();
   while (hOwner != nullptr && ::GetParent(hOwner) != nullptr) hOwner = ::GetParent(hOwner);
   return hOwner;
 }

@@ -123,6 +123,11 @@ class CWnd {
   HICON m_hIconSmall = nullptr;
 };
 
+// The application's main window, which the application sets (its
+// CWinApp::m_pMainWnd is this one): the owner of a dialog or a message box
+// that has no window of this process to belong to. NULL while there is none.
+CWnd*& AfxMainWndSlot();
+
 // Runs the pre-translation of the message's own window; TRUE when it took it.
 BOOL AfxPreTranslateMessage(MSG* pMsg);
 // Handles every message that is waiting (due timers included) without

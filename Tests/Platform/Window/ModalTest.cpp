@@ -1,14 +1,19 @@
 // Owners and modal runs on the headless backend: owned windows stay above
 // their owner, a modal run disables its owner and a message box every other
-// window, boxes come one at a time, and what ends a modal run from outside.
+// window, runs on two threads over one owner, boxes come one at a time, and
+// what ends a modal run from outside.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Window/Core/WindowHooks.h"
 #include "Platform/Window/Headless/Headless.h"
 #include "Platform/Window/Mfc/Dialog.h"
 #include "Platform/Window/Mfc/WinApp.h"
@@ -82,6 +87,15 @@ void AnswerBox(LPCTSTR lpszCaption, int nButton, int nButtons) {
   int nLeft = (480 - nButtons * 120 - (nButtons - 1) * 24) / 2 + nButton * 144;
   SendMessage(hBox, WM_LBUTTONUP, 0, MAKELPARAM(nLeft + 60, 162));
   PostMessage(hBox, WM_NULL, 0, 0);
+}
+
+// The window titled so once it exists, NULL when it does not come.
+HWND WaitForWindow(LPCTSTR lpszTitle) {
+  HWND hWnd = nullptr;
+  for (int i = 0; i < 5000 && (hWnd = FindWindow(nullptr, lpszTitle)) == nullptr; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return hWnd;
 }
 
 class ModalTest : public ::testing::Test {
@@ -270,6 +284,85 @@ TEST_F(ModalTest, ABoxOfAWorkerThreadHoldsTheProgramLikeAnyOther) {
   labelled.DestroyWindow();
 }
 
+// What two threads tell each other while they run the cases below: waits
+// that end when a condition holds, or after a time that only a fault takes.
+class CMeetingPoint {
+ public:
+  void Change(const std::function<void()>& change) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    change();
+    m_changed.notify_all();
+  }
+  bool WaitFor(const std::function<bool()>& bHolds) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::seconds(10), bHolds);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+};
+
+// A dialog that tells when its modal run has begun.
+class CRunDialog : public CDialog {
+ public:
+  CRunDialog(CWnd* pOwner, CMeetingPoint* pMeeting, HWND* phShown)
+      : CDialog(778, pOwner), m_pMeeting(pMeeting), m_phShown(phShown) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_pMeeting->Change([this] { *m_phShown = m_hWnd; });
+    return TRUE;
+  }
+
+ private:
+  CMeetingPoint* m_pMeeting;
+  HWND* m_phShown;
+};
+
+// Two modal runs that start at once on two threads over one owner: both
+// have begun before either disables it (the first is held right before it
+// does until the second has come to the same point). Only the first finds
+// it enabled, so only the first enables it again: the second's end leaves
+// it disabled under the first.
+TEST_F(ModalTest, OfTwoRunsStartingAtOnceOnTwoThreadsOnlyTheOneThatDisabledTheOwnerEnablesIt) {
+  const HWND hOwner = m_wnd.m_hWnd;
+  CMeetingPoint meeting;
+  int nArrived = 0;
+  HWND hFirst = nullptr;
+  HWND hSecond = nullptr;
+  std::shared_ptr<const WindowHooks> pHeadlessHooks = WindowHooksInForce();
+  auto pHooks = std::make_shared<WindowHooks>(pHeadlessHooks ? *pHeadlessHooks : WindowHooks());
+  pHooks->onEnableWindow = [&](HWND hWnd, BOOL bEnable) {
+    if (hWnd != hOwner || bEnable) return;
+    int nMine = 0;
+    meeting.Change([&] { nMine = ++nArrived; });
+    if (nMine == 1) {
+      EXPECT_TRUE(meeting.WaitFor([&] { return nArrived == 2; })) << "the second run never came";
+    } else if (nMine == 2) {
+      EXPECT_TRUE(meeting.WaitFor([&] { return hFirst != nullptr; })) << "the first run never began";
+    }
+  };
+  SetWindowHooks(pHooks);
+  auto run = [&](HWND* phShown) {
+    CRunDialog dialog(&m_wnd, &meeting, phShown);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  };
+  std::thread first(run, &hFirst);
+  ASSERT_TRUE(meeting.WaitFor([&] { return nArrived == 1; }));
+  std::thread second(run, &hSecond);
+  const bool bBothRun = meeting.WaitFor([&] { return hFirst != nullptr && hSecond != nullptr; });
+  SetWindowHooks(pHeadlessHooks);
+  EXPECT_TRUE(bBothRun);
+  EXPECT_FALSE(m_wnd.IsWindowEnabled());
+
+  PostMessage(hSecond, WM_COMMAND, IDOK, 0);
+  second.join();
+  EXPECT_FALSE(m_wnd.IsWindowEnabled()) << "the second run gave back what the first holds";
+  PostMessage(hFirst, WM_COMMAND, IDOK, 0);
+  first.join();
+  EXPECT_TRUE(m_wnd.IsWindowEnabled());
+}
+
 // A box asked for on another thread waits until the box that is up has
 // ended; one asked for beneath a box on the same thread is not shown and
 // answers as if its last button were pressed.
@@ -354,6 +447,48 @@ TEST_F(ModalTest, AModalRunEndsWithItsOwnerAndOnQuit) {
     owner.DestroyWindow();
   }
   EXPECT_EQ(nDialogResult, 5);
+}
+
+// A box of another thread ends with its owner as one of the owner's own
+// thread does: when the owner is destroyed or ends its modal run, the box
+// answers as if its last button were pressed.
+TEST_F(ModalTest, ABoxOfAnotherThreadEndsWithItsOwnerToo) {
+  CScriptWnd owner;
+  const struct {
+    const char* pszName;
+    bool bOwnedByDialog;
+  } cases[] = {{"owner destroyed", false}, {"owning dialog ended", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    ASSERT_TRUE(owner.Create(L"owner"));
+    CDialog dialog(778, &owner);
+    std::promise<int> answer;
+    std::future<int> answered = answer.get_future();
+    std::thread worker;
+    auto openBox = [&](HWND hBoxOwner) {
+      worker = std::thread([&answer, hBoxOwner] { answer.set_value(MessageBox(hBoxOwner, L"text", L"worker", MB_OKCANCEL)); });
+      ASSERT_NE(WaitForWindow(L"worker"), nullptr);
+      EXPECT_EQ(GetWindow(FindWindow(nullptr, L"worker"), GW_OWNER), hBoxOwner);
+    };
+    if (c.bOwnedByDialog) {
+      m_wnd.Play({[&] { dialog.DoModal(); },
+                  [&] {
+                    openBox(dialog);
+                    dialog.EndDialog(IDOK);
+                  }});
+    } else {
+      openBox(owner);
+      owner.DestroyWindow();
+    }
+    const bool bEnded = answered.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(bEnded) << "the box outlived its owner";
+    if (!bEnded) AnswerBox(L"worker", 0, 2);
+    worker.join();
+    EXPECT_EQ(answered.get(), bEnded ? IDCANCEL : IDOK);
+    EXPECT_EQ(FindWindow(nullptr, L"worker"), nullptr);
+    owner.DestroyWindow();
+  }
+  EXPECT_TRUE(m_wnd.IsWindowEnabled());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Comm/Orvanel/AudioSources.h"
+#include "Screens/AudioSources.h"
 
 namespace {
 
