@@ -1,0 +1,14 @@
+// Which file a firmware path names, told by the identity an open gives (the
+// volume and the file's index: device and inode here), so that a decision
+// taken for one file (to vouch for what was sent, to delete it) is never
+// taken for another file put under its name meanwhile.
+#pragma once
+
+#include "Platform/Core/CString.h"
+#include "Platform/Kernel/File.h"
+
+// Whether the two describe one file, whatever names it was opened by.
+BOOL IsSameFile(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_INFORMATION& second);
+
+// Whether an open of the path, as the download makes it, opens the file.
+BOOL PathOpensFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& file);
