@@ -6,6 +6,7 @@
 #include "Comm/Orvanel/VehicleTables.h"
 #include "FWDownload/Downloader/DownloaderTx.h"
 #include "FWDownload/FWDownloaderManager.h"
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Kernel/Sync.h"
 #include "Platform/System/FileSystem.h"
 #include "ProgramFiles.h"
@@ -191,7 +192,12 @@ void CSysCtrlDlgV2::EndDownload() {
   EnableButtons(TRUE);
   m_progress.SetPos(100);
   if (LastMessage() == DOWNLOAD_COMPLETED_TEXT) {
-    DeleteFile(m_strFirmwarePath);
+    // Only the file that was sent: whatever has been put under its name
+    // since (another file, a FIFO, a link) was never sent and stays.
+    BY_HANDLE_FILE_INFORMATION sent;
+    if (g_fwDownloaderManager.GetSentFile(&sent) && PathEntryIsFile(m_strFirmwarePath, sent)) {
+      DeleteFile(m_strFirmwarePath);
+    }
     CString strVolume;
     if (FirstRemovableVolume(strVolume)) DeleteFile(PathIn(strVolume, kUpdateMarkerName));
   }

@@ -25,3 +25,7 @@ BOOL IsSameFile(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_IN
 BOOL PathOpensFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& file) {
   return OpensFile(strPath, 0, file);
 }
+
+BOOL PathEntryIsFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& file) {
+  return OpensFile(strPath, FILE_FLAG_OPEN_REPARSE_POINT, file);
+}

@@ -12,3 +12,8 @@ BOOL IsSameFile(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_IN
 
 // Whether an open of the path, as the download makes it, opens the file.
 BOOL PathOpensFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& file);
+
+// Whether the path's own entry is the file, so that deleting the path
+// deletes that file: a symbolic link there is not, whatever it points to,
+// nor a FIFO or anything else that is no regular file.
+BOOL PathEntryIsFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& file);

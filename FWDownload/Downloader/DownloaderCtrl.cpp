@@ -10,7 +10,7 @@
 
 CDownloaderCtrl::CDownloaderCtrl(DWORD dwCommand)
     : m_nPort(1), m_dwBaudRate(115200), m_strFirmwarePath(L"NoFile"), m_dwCommand(dwCommand), m_pRx(nullptr),
-      m_nLastPercent(-1), m_pCallback(nullptr) {}
+      m_nLastPercent(-1), m_pCallback(nullptr), m_bFileSent(FALSE), m_sentFile{} {}
 
 CDownloaderCtrl::~CDownloaderCtrl() { Stop(); }
 
@@ -58,6 +58,17 @@ BOOL CDownloaderCtrl::SetProgress(BYTE byPercent) {
   if (byPercent == m_nLastPercent) return FALSE;
   m_nLastPercent = byPercent;
   if (m_pCallback != nullptr) m_pCallback->OnDownloadProgress(byPercent);
+  return TRUE;
+}
+
+void CDownloaderCtrl::SetSentFile(const BY_HANDLE_FILE_INFORMATION& file) {
+  m_sentFile = file;
+  m_bFileSent = TRUE;
+}
+
+BOOL CDownloaderCtrl::GetSentFile(BY_HANDLE_FILE_INFORMATION* pFile) const {
+  if (!m_bFileSent) return FALSE;
+  *pFile = m_sentFile;
   return TRUE;
 }
 

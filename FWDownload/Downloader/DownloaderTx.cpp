@@ -185,6 +185,7 @@ void CDownloaderTx::SendChecksumFrame() {
                                                   [&] { Report(kTextUpdating); }, DOWNLOAD_CHECKSUM_WAIT_MS,
                                                   kChecksumAttempts);
   if (eResult == ACK_RECEIVED) {
+    m_pRx->GetCtrl()->SetSentFile(m_file);
     Report(DOWNLOAD_COMPLETED_TEXT);
   } else {
     Report(eResult == ACK_STOPPED ? kTextStopped : kTextChecksumFailed);
