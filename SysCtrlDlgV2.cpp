@@ -192,10 +192,11 @@ void CSysCtrlDlgV2::EndDownload() {
   EnableButtons(TRUE);
   m_progress.SetPos(100);
   if (LastMessage() == DOWNLOAD_COMPLETED_TEXT) {
-    // Only the file that was sent: whatever has been put under its name
-    // since (another file, a FIFO, a link) was never sent and stays.
-    BY_HANDLE_FILE_INFORMATION sent;
-    if (g_fwDownloaderManager.GetSentFile(&sent) && PathEntryIsFile(m_strFirmwarePath, sent)) {
+    // Only the file that was sent, as it was sent: whatever has been put
+    // under its name since (another file, a FIFO, a link) or written into it
+    // was never sent and stays.
+    SentFirmware sent;
+    if (g_fwDownloaderManager.GetSentFile(&sent) && PathEntryIsSent(m_strFirmwarePath, sent)) {
       DeleteFile(m_strFirmwarePath);
     }
     CString strVolume;

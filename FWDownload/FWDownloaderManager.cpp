@@ -27,9 +27,9 @@ BOOL CFWDownloaderManager::Start() {
 
 BOOL CFWDownloaderManager::IsFinished() { return InterlockedCompareExchange(&m_nFinished, 0, 0) == 1; }
 
-BOOL CFWDownloaderManager::GetSentFile(BY_HANDLE_FILE_INFORMATION* pFile) const {
+BOOL CFWDownloaderManager::GetSentFile(SentFirmware* pSent) const {
   if (!m_bFileSent) return FALSE;
-  *pFile = m_sentFile;
+  *pSent = m_sentFile;
   return TRUE;
 }
 

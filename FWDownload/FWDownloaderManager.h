@@ -18,8 +18,8 @@
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "FWDownload/Downloader/DownloadFrameLayout.h"
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/CString.h"
-#include "Platform/Kernel/File.h"
 
 class CDownloaderCtrl;
 class IFWDownloaderCallback;
@@ -46,7 +46,7 @@ class CFWDownloaderManager : public CWorkerThread {
   // Once IsFinished: the file that went out whole under an acknowledged
   // file-CRC frame, so that what is deleted afterwards is that file only.
   // FALSE when the run did not complete.
-  BOOL GetSentFile(BY_HANDLE_FILE_INFORMATION* pFile) const;
+  BOOL GetSentFile(SentFirmware* pSent) const;
 
   int Run() override;
 
@@ -57,7 +57,7 @@ class CFWDownloaderManager : public CWorkerThread {
   DWORD m_dwCommand;
   IFWDownloaderCallback* m_pCallback;
   BOOL m_bFileSent;
-  BY_HANDLE_FILE_INFORMATION m_sentFile;
+  SentFirmware m_sentFile;
 };
 
 extern CFWDownloaderManager g_fwDownloaderManager;

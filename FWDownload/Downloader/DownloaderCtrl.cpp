@@ -61,14 +61,14 @@ BOOL CDownloaderCtrl::SetProgress(BYTE byPercent) {
   return TRUE;
 }
 
-void CDownloaderCtrl::SetSentFile(const BY_HANDLE_FILE_INFORMATION& file) {
-  m_sentFile = file;
+void CDownloaderCtrl::SetSentFile(const SentFirmware& sent) {
+  m_sentFile = sent;
   m_bFileSent = TRUE;
 }
 
-BOOL CDownloaderCtrl::GetSentFile(BY_HANDLE_FILE_INFORMATION* pFile) const {
+BOOL CDownloaderCtrl::GetSentFile(SentFirmware* pSent) const {
   if (!m_bFileSent) return FALSE;
-  *pFile = m_sentFile;
+  *pSent = m_sentFile;
   return TRUE;
 }
 

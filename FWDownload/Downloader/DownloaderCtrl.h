@@ -12,8 +12,8 @@
 // controller, and after Stop the manager thread may read GetSentFile.
 #pragma once
 
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/CString.h"
-#include "Platform/Kernel/File.h"
 
 class CDownloaderRx;
 class IFWDownloaderCallback;
@@ -35,9 +35,9 @@ class CDownloaderCtrl {
   BOOL SetProgress(BYTE byPercent);
   // The file whose file-CRC frame the module acknowledged: the one the
   // download completed with.
-  void SetSentFile(const BY_HANDLE_FILE_INFORMATION& file);
+  void SetSentFile(const SentFirmware& sent);
   // FALSE while the download has not completed.
-  BOOL GetSentFile(BY_HANDLE_FILE_INFORMATION* pFile) const;
+  BOOL GetSentFile(SentFirmware* pSent) const;
   int GetPort() const { return m_nPort; }
   BOOL IsDone();
 
@@ -52,5 +52,5 @@ class CDownloaderCtrl {
   int m_nLastPercent;
   IFWDownloaderCallback* m_pCallback;
   BOOL m_bFileSent;
-  BY_HANDLE_FILE_INFORMATION m_sentFile;
+  SentFirmware m_sentFile;
 };

@@ -185,7 +185,7 @@ void CDownloaderTx::SendChecksumFrame() {
                                                   [&] { Report(kTextUpdating); }, DOWNLOAD_CHECKSUM_WAIT_MS,
                                                   kChecksumAttempts);
   if (eResult == ACK_RECEIVED) {
-    m_pRx->GetCtrl()->SetSentFile(m_file);
+    m_pRx->GetCtrl()->SetSentFile(SentFirmware{m_file, m_wFileCrc});
     Report(DOWNLOAD_COMPLETED_TEXT);
   } else {
     Report(eResult == ACK_STOPPED ? kTextStopped : kTextChecksumFailed);
@@ -198,8 +198,12 @@ BOOL CDownloaderTx::IsFileAsSent() {
   const ULONGLONG qwSize = (static_cast<ULONGLONG>(now.nFileSizeHigh) << 32) | now.nFileSizeLow;
   WORD wCrc = 0;
   // The name last, closest to the frame it lets go out.
-  return qwSize == m_dwFileSize && FileCrc16(m_pFile.get(), m_dwFileSize, &wCrc) && wCrc == m_wFileCrc &&
-         PathOpensFile(m_pRx->GetFilePath(), now);
+  if (qwSize != m_dwFileSize || !FileCrc16(m_pFile.get(), m_dwFileSize, &wCrc) || wCrc != m_wFileCrc ||
+      !PathOpensFile(m_pRx->GetFilePath(), now)) {
+    return FALSE;
+  }
+  m_file = now;
+  return TRUE;
 }
 
 WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) { return KermitAdd(0, pData, wLength); }

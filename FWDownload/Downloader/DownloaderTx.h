@@ -83,7 +83,7 @@ class CDownloaderTx : public CWorkerThread {
   // followed by the pause the module needs.
   void WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
   // Whether the held file is still the image the data frames made: what the
-  // file-CRC frame may vouch for.
+  // file-CRC frame may vouch for. Then m_file is the file as it was found.
   BOOL IsFileAsSent();
   // A new frame is acknowledged only by what the module answers to it.
   void ForgetStaleAck();

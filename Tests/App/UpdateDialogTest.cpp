@@ -243,16 +243,18 @@ TEST_F(UpdateDialogTest, ACompletedDownloadDeletesTheFilesAndRestartsTheLink) {
 }
 
 // Whatever is put at the firmware path between the file-CRC step and the
-// end path was never sent and stays: another file renamed over it, a FIFO,
-// a symbolic link (even one to the file sent, moved aside). The completion
-// stands, and the marker goes as after any completed download.
+// end path was never sent and stays: another file renamed over it, other
+// bytes written into the file sent, a FIFO, a symbolic link (even one to the
+// file sent, moved aside). The completion stands, and the marker goes as
+// after any completed download.
 TEST_F(UpdateDialogTest, TheEndOfACompletedDownloadDeletesOnlyTheFileThatWasSent) {
   const Bytes content(300, 0x33);
-  StartWithModule({}, 5.0);
+  StartWithModule({}, 10.0);
   CSysCtrlDlgV2 dialog(m_pDlg.get());
   ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
   const std::string strPath = m_volume2.Path(kFirmware);
   const std::string strMoved = m_volume2.Path("moved.bin");
+  const std::string strOther(content.size(), 'D');
   const auto TypeAt = [&] {
     struct stat st {};
     return ::lstat(strPath.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
@@ -264,10 +266,11 @@ TEST_F(UpdateDialogTest, TheEndOfACompletedDownloadDeletesOnlyTheFileThatWasSent
   } cases[] = {
       {"another file renamed over it",
        [&] {
-         m_volume2.Write("other.bin", "other");
+         m_volume2.Write("other.bin", strOther);
          ASSERT_EQ(::rename(m_volume2.Path("other.bin").c_str(), strPath.c_str()), 0);
        },
        S_IFREG},
+      {"other bytes of its size written into it", [&] { m_volume2.Write(kFirmware, strOther); }, S_IFREG},
       {"a FIFO",
        [&] {
          ASSERT_EQ(::unlink(strPath.c_str()), 0);
@@ -300,7 +303,7 @@ TEST_F(UpdateDialogTest, TheEndOfACompletedDownloadDeletesOnlyTheFileThatWasSent
     EXPECT_FALSE(m_volume1.Exists("VORNDNLD.cfg"));
     EXPECT_EQ(TakeManagerMessages(), Messages({"1442 0 0"}));
     if (c.nType == S_IFREG) {
-      EXPECT_EQ(m_volume2.Read(kFirmware), "other");
+      EXPECT_EQ(m_volume2.Read(kFirmware), strOther);
     } else if (c.nType == S_IFLNK) {
       EXPECT_EQ(m_volume2.Read("moved.bin"), std::string(content.begin(), content.end()));
     }
