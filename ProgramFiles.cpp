@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Module.h"
 #include "Platform/Core/Trace.h"
@@ -139,14 +140,9 @@ HANDLE OpenForReading(const CString& strPath, DWORD dwShareMode) {
   return CreateFile(strPath, GENERIC_READ, dwShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-BOOL SameFile(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_INFORMATION& second) {
-  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
-}
-
 // The same file with the size and last write time it had.
 BOOL SameFileAsItWas(const BY_HANDLE_FILE_INFORMATION& now, const BY_HANDLE_FILE_INFORMATION& then) {
-  return SameFile(now, then) && now.nFileSizeHigh == then.nFileSizeHigh && now.nFileSizeLow == then.nFileSizeLow &&
+  return IsSameFile(now, then) && now.nFileSizeHigh == then.nFileSizeHigh && now.nFileSizeLow == then.nFileSizeLow &&
          now.ftLastWriteTime.dwLowDateTime == then.ftLastWriteTime.dwLowDateTime &&
          now.ftLastWriteTime.dwHighDateTime == then.ftLastWriteTime.dwHighDateTime;
 }
@@ -160,7 +156,7 @@ BOOL FileAt(const CString& strPath, BY_HANDLE_FILE_INFORMATION& info) {
 // Whether strPath names the file described by known.
 BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& known) {
   BY_HANDLE_FILE_INFORMATION info;
-  return FileAt(strPath, info) && SameFile(info, known);
+  return FileAt(strPath, info) && IsSameFile(info, known);
 }
 
 // Whether strPath names the file described by known, unchanged since.

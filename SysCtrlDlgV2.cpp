@@ -6,6 +6,7 @@
 #include "Comm/Orvanel/VehicleTables.h"
 #include "FWDownload/Downloader/DownloaderTx.h"
 #include "FWDownload/FWDownloaderManager.h"
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Kernel/Sync.h"
 #include "Platform/System/FileSystem.h"
 #include "ProgramFiles.h"
@@ -191,7 +192,13 @@ void CSysCtrlDlgV2::EndDownload() {
   EnableButtons(TRUE);
   m_progress.SetPos(100);
   if (LastMessage() == DOWNLOAD_COMPLETED_TEXT) {
-    DeleteFile(m_strFirmwarePath);
+    // Only the file that was sent, as it was sent: whatever has been put
+    // under its name since (another file, a FIFO, a link) or written into it
+    // was never sent and stays.
+    SentFirmware sent;
+    if (g_fwDownloaderManager.GetSentFile(&sent) && PathEntryIsSent(m_strFirmwarePath, sent)) {
+      DeleteFile(m_strFirmwarePath);
+    }
     CString strVolume;
     if (FirstRemovableVolume(strVolume)) DeleteFile(PathIn(strVolume, kUpdateMarkerName));
   }

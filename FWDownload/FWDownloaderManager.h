@@ -1,8 +1,9 @@
 // The program's one firmware download manager: a worker thread that the
 // update dialog configures with a firmware file and a start command and then
 // starts. Its run creates the download's controller, lets it check the file
-// and the port and start, waits until the logic thread has ended, deletes the
-// controller and marks the run as finished; the dialog polls that mark.
+// and the port and start, waits until the logic thread has ended, keeps which
+// file a completed download sent, deletes the controller and marks the run as
+// finished; the dialog polls that mark.
 //
 // Threads: the GUI thread calls SetFirmware, SetCallback and Start while no
 // run is active, IsFinished during a run and Stop once it has finished. The
@@ -10,11 +11,14 @@
 // the receiver and the logic thread. The callback is called on the logic
 // thread, during the run only: the run forgets it at its end, so that a
 // callback that goes away with its dialog is never held beyond the download.
-// Set it before every Start.
+// Set it before every Start. The file a run completed with is written on the
+// manager thread before the finished mark and read on the GUI thread after
+// it, until the next Start.
 #pragma once
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "FWDownload/Downloader/DownloadFrameLayout.h"
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/CString.h"
 
 class CDownloaderCtrl;
@@ -39,6 +43,10 @@ class CFWDownloaderManager : public CWorkerThread {
   // start is finished at once.
   BOOL Start();
   BOOL IsFinished();
+  // Once IsFinished: the file that went out whole under an acknowledged
+  // file-CRC frame, so that what is deleted afterwards is that file only.
+  // FALSE when the run did not complete.
+  BOOL GetSentFile(SentFirmware* pSent) const;
 
   int Run() override;
 
@@ -48,6 +56,8 @@ class CFWDownloaderManager : public CWorkerThread {
   LONG m_nFinished;
   DWORD m_dwCommand;
   IFWDownloaderCallback* m_pCallback;
+  BOOL m_bFileSent;
+  SentFirmware m_sentFile;
 };
 
 extern CFWDownloaderManager g_fwDownloaderManager;

@@ -10,7 +10,7 @@
 
 CDownloaderCtrl::CDownloaderCtrl(DWORD dwCommand)
     : m_nPort(1), m_dwBaudRate(115200), m_strFirmwarePath(L"NoFile"), m_dwCommand(dwCommand), m_pRx(nullptr),
-      m_nLastPercent(-1), m_pCallback(nullptr) {}
+      m_nLastPercent(-1), m_pCallback(nullptr), m_bFileSent(FALSE), m_sentFile{} {}
 
 CDownloaderCtrl::~CDownloaderCtrl() { Stop(); }
 
@@ -58,6 +58,17 @@ BOOL CDownloaderCtrl::SetProgress(BYTE byPercent) {
   if (byPercent == m_nLastPercent) return FALSE;
   m_nLastPercent = byPercent;
   if (m_pCallback != nullptr) m_pCallback->OnDownloadProgress(byPercent);
+  return TRUE;
+}
+
+void CDownloaderCtrl::SetSentFile(const SentFirmware& sent) {
+  m_sentFile = sent;
+  m_bFileSent = TRUE;
+}
+
+BOOL CDownloaderCtrl::GetSentFile(SentFirmware* pSent) const {
+  if (!m_bFileSent) return FALSE;
+  *pSent = m_sentFile;
   return TRUE;
 }
 

@@ -4,13 +4,15 @@
 // when it differs from the one before.
 //
 // Threads: the manager thread creates and deletes the controller and calls
-// Open, Start, Stop and IsDone. SetMessage and SetProgress are called on the
-// logic thread only; it alone touches the last text and percentage, and the
-// callback runs on it. The receiver exists from Start to Stop, and Stop
-// returns only once the receive thread has stopped the logic thread and
-// closed the port, so no call of the logic thread outlives the controller.
+// Open, Start, Stop and IsDone. SetMessage, SetProgress and SetSentFile are
+// called on the logic thread only; it alone touches the last text and
+// percentage, and the callback runs on it. The receiver exists from Start to
+// Stop, and Stop returns only once the receive thread has stopped the logic
+// thread and closed the port, so no call of the logic thread outlives the
+// controller, and after Stop the manager thread may read GetSentFile.
 #pragma once
 
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/CString.h"
 
 class CDownloaderRx;
@@ -31,6 +33,11 @@ class CDownloaderCtrl {
 
   BOOL SetMessage(const CString& strMessage);
   BOOL SetProgress(BYTE byPercent);
+  // The file whose file-CRC frame the module acknowledged: the one the
+  // download completed with.
+  void SetSentFile(const SentFirmware& sent);
+  // FALSE while the download has not completed.
+  BOOL GetSentFile(SentFirmware* pSent) const;
   int GetPort() const { return m_nPort; }
   BOOL IsDone();
 
@@ -44,4 +51,6 @@ class CDownloaderCtrl {
   // No percentage has been passed on yet.
   int m_nLastPercent;
   IFWDownloaderCallback* m_pCallback;
+  BOOL m_bFileSent;
+  SentFirmware m_sentFile;
 };

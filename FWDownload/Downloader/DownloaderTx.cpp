@@ -6,11 +6,11 @@
 #include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/Downloader/DownloaderCtrl.h"
 #include "FWDownload/Downloader/DownloaderRx.h"
+#include "FWDownload/FileIdentity.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Trace.h"
 #include "Platform/Kernel/Sync.h"
 #include "Platform/Kernel/Thread.h"
-#include "Platform/System/FileSystem.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void PutWord(BYTE* pOut, WORD w) {
 }  // namespace
 
 CDownloaderTx::CDownloaderTx(CDownloaderRx* pRx, DWORD dwCommand)
-    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0), m_wFileCrc(0) {}
+    : m_pRx(pRx), m_nPort(1), m_dwFileSize(0), m_dwCommand(dwCommand), m_nFinished(0), m_file{}, m_wFileCrc(0) {}
 
 CDownloaderTx::~CDownloaderTx() { Stop(); }
 
@@ -89,16 +89,18 @@ void CDownloaderTx::SendStartCommand() {
 BOOL CDownloaderTx::SendSizeFrame() {
   m_dwFileSize = 0;
   const CString strPath = m_pRx->GetFilePath();
-  m_pFile.reset(_wfopen(strPath, L"rb"));
+  // No read-ahead: each block is read as it goes out, so that a file cut
+  // short under the download fails at the first block it no longer has.
+  const HANDLE hFile = CreateFile(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  m_pFile.reset(hFile == INVALID_HANDLE_VALUE ? nullptr : hFile);
   CString strText;
-  if (m_pFile == nullptr) {
+  if (m_pFile == nullptr || !GetFileInformationByHandle(m_pFile.get(), &m_file)) {
+    m_pFile.reset();
     strText.Format(kTextCannotOpenPath, strPath.GetString());
     Report(strText);
     return FALSE;
   }
-  // No read-ahead: each block is read as it goes out, so that a file cut
-  // short under the download fails at the first block it no longer has.
-  std::setvbuf(m_pFile.get(), nullptr, _IONBF, 0);
   const ULONGLONG qwSize = GetFileSizeOf(m_pFile.get());
   if (qwSize == 0 || qwSize > DOWNLOAD_MAX_FILE_BYTES) {
     // Cut to four bytes, a larger size would announce another file.
@@ -136,7 +138,8 @@ BOOL CDownloaderTx::SendDataBlocks() {
   BYTE* const pBlock = abyFrame + DOWNLOAD_DATA_HEADER_BYTES;
   while (dwSent < m_dwFileSize) {
     const WORD wCount = static_cast<WORD>(std::min(DOWNLOAD_BLOCK_BYTES, m_dwFileSize - dwSent));
-    if (std::fread(pBlock, 1, wCount, m_pFile.get()) != wCount) {
+    DWORD dwRead = 0;
+    if (!ReadFile(m_pFile.get(), pBlock, wCount, &dwRead, nullptr) || dwRead != wCount) {
       // The file ended before the size announced, or its read failed: the
       // module would take a short image for a whole one.
       Report(kTextFailed);
@@ -167,6 +170,11 @@ BOOL CDownloaderTx::SendDataBlocks() {
 
 void CDownloaderTx::SendChecksumFrame() {
   TRACE(L"File name : |%s|\r\n", m_pRx->GetFilePath().GetString());
+  if (!IsFileAsSent()) {
+    TRACE(L"%s : The F/W file is no longer the one sent [%s].\r\n", L"DNLD_TX", m_pRx->GetFilePath().GetString());
+    Report(kTextChecksumFailed);
+    return;
+  }
   BYTE abyFrame[DOWNLOAD_CHECKSUM_FRAME_BYTES] = {DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG};
   PutWord(abyFrame + 2, m_wFileCrc);
   abyFrame[4] = DOWNLOAD_FRAME_END;
@@ -177,20 +185,53 @@ void CDownloaderTx::SendChecksumFrame() {
                                                   [&] { Report(kTextUpdating); }, DOWNLOAD_CHECKSUM_WAIT_MS,
                                                   kChecksumAttempts);
   if (eResult == ACK_RECEIVED) {
+    m_pRx->GetCtrl()->SetSentFile(SentFirmware{m_file, m_wFileCrc});
     Report(DOWNLOAD_COMPLETED_TEXT);
   } else {
     Report(eResult == ACK_STOPPED ? kTextStopped : kTextChecksumFailed);
   }
 }
 
+BOOL CDownloaderTx::IsFileAsSent() {
+  BY_HANDLE_FILE_INFORMATION now;
+  if (!GetFileInformationByHandle(m_pFile.get(), &now)) return FALSE;
+  const ULONGLONG qwSize = (static_cast<ULONGLONG>(now.nFileSizeHigh) << 32) | now.nFileSizeLow;
+  WORD wCrc = 0;
+  // The name last, closest to the frame it lets go out.
+  if (qwSize != m_dwFileSize || !FileCrc16(m_pFile.get(), m_dwFileSize, &wCrc) || wCrc != m_wFileCrc ||
+      !PathOpensFile(m_pRx->GetFilePath(), now)) {
+    return FALSE;
+  }
+  m_file = now;
+  return TRUE;
+}
+
 WORD CDownloaderTx::Crc16Kermit(const BYTE* pData, WORD wLength) { return KermitAdd(0, pData, wLength); }
 
-ULONGLONG CDownloaderTx::GetFileSizeOf(FILE* pFile) {
-  const long lPosition = std::ftell(pFile);
-  std::fseek(pFile, 0, SEEK_END);
-  const long lSize = std::ftell(pFile);
-  std::fseek(pFile, lPosition, SEEK_SET);
-  return lSize > 0 ? static_cast<ULONGLONG>(lSize) : 0;
+BOOL CDownloaderTx::FileCrc16(HANDLE hFile, DWORD dwSize, WORD* pwCrc) {
+  if (SetFilePointer(hFile, 0, nullptr, FILE_BEGIN) != 0) return FALSE;
+  BYTE abyBlock[DOWNLOAD_BLOCK_BYTES];
+  WORD wCrc = 0;
+  for (DWORD dwDone = 0; dwDone < dwSize;) {
+    const DWORD dwWanted = std::min(DOWNLOAD_BLOCK_BYTES, dwSize - dwDone);
+    DWORD dwRead = 0;
+    if (!ReadFile(hFile, abyBlock, dwWanted, &dwRead, nullptr) || dwRead != dwWanted) return FALSE;
+    wCrc = KermitAdd(wCrc, abyBlock, dwRead);
+    dwDone += dwRead;
+  }
+  // Nor any byte after the size.
+  DWORD dwRead = 0;
+  if (!ReadFile(hFile, abyBlock, 1, &dwRead, nullptr) || dwRead != 0) return FALSE;
+  *pwCrc = wCrc;
+  return TRUE;
+}
+
+ULONGLONG CDownloaderTx::GetFileSizeOf(HANDLE hFile) {
+  DWORD dwHigh = 0;
+  SetLastError(ERROR_SUCCESS);
+  const DWORD dwLow = GetFileSize(hFile, &dwHigh);
+  if (dwLow == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS) return 0;
+  return (static_cast<ULONGLONG>(dwHigh) << 32) | dwLow;
 }
 
 CDownloaderTx::AckResult CDownloaderTx::SendUntilAcknowledged(const std::function<void()>& writeFrame,

@@ -8,17 +8,21 @@
 // reads IsDone.
 //
 // The file is opened once, by the size step, and held until the run ends:
-// the size announced, the blocks sent and the CRC all come from that one
-// open, so that a file grown, replaced or removed meanwhile is sent as it
-// was when it opened, and one cut short fails at the first block it lacks.
+// the size announced and the blocks sent come from that one open, and a file
+// cut short fails at the first block it lacks. The file-CRC frame vouches
+// for the image, so it goes out only for the file as it was sent and still
+// is: of the announced size, read again whole through the held open to the
+// CRC of the bytes sent, and still the file its path names. A file grown,
+// rewritten in place, replaced or removed meanwhile fails the step instead.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "Platform/Core/CString.h"
+#include "Platform/Kernel/File.h"
+#include "Platform/Kernel/KernelObject.h"
 #include "Platform/Kernel/KernelTypes.h"
 
 class CDownloaderRx;
@@ -54,13 +58,16 @@ class CDownloaderTx : public CWorkerThread {
   void SendChecksumFrame();
 
   static WORD Crc16Kermit(const BYTE* pData, WORD wLength);
+  // The CRC of the open file read again from its start; FALSE when it does
+  // not read as exactly dwSize bytes.
+  static BOOL FileCrc16(HANDLE hFile, DWORD dwSize, WORD* pwCrc);
   // The whole size, also where the size frame cannot announce it.
-  static ULONGLONG GetFileSizeOf(FILE* pFile);
+  static ULONGLONG GetFileSizeOf(HANDLE hFile);
 
  private:
   enum AckResult { ACK_STOPPED, ACK_RECEIVED, ACK_TIMED_OUT };
   struct FileCloser {
-    void operator()(FILE* pFile) const { std::fclose(pFile); }
+    void operator()(HANDLE hFile) const { CloseHandle(hFile); }
   };
 
   // The one way every frame goes out: written, reported as sent, then waited
@@ -75,6 +82,9 @@ class CDownloaderTx : public CWorkerThread {
   // A data frame in eight slices, its remainder and its CRC, each write
   // followed by the pause the module needs.
   void WriteSlicedFrame(const BYTE* pFrame, int nLength, const BYTE* pCrc);
+  // Whether the held file is still the image the data frames made: what the
+  // file-CRC frame may vouch for. Then m_file is the file as it was found.
+  BOOL IsFileAsSent();
   // A new frame is acknowledged only by what the module answers to it.
   void ForgetStaleAck();
   void Report(LPCTSTR pszMessage);
@@ -87,8 +97,9 @@ class CDownloaderTx : public CWorkerThread {
   DWORD m_dwFileSize;
   DWORD m_dwCommand;
   LONG m_nFinished;
-  // Open from the size step to the end of the run.
-  std::unique_ptr<FILE, FileCloser> m_pFile;
+  // Open from the size step to the end of the run, and which file it is.
+  std::unique_ptr<void, FileCloser> m_pFile;
+  BY_HANDLE_FILE_INFORMATION m_file;
   // The CRC of the blocks sent, which the file-CRC frame carries.
   WORD m_wFileCrc;
 };

@@ -197,7 +197,10 @@ std::string FileSystemPath(LPCTSTR lpFileName) {
 
 int OpenRegularFile(const std::string& strPath, int nFlags, mode_t nMode, struct stat* pStat) {
   int nFd = ::open(strPath.c_str(), (nFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, nMode);
-  if (nFd < 0) return -1;
+  if (nFd < 0) {
+    if (errno == ELOOP && (nFlags & O_NOFOLLOW) != 0) errno = EACCES;
+    return -1;
+  }
   struct stat own;
   struct stat& st = pStat != nullptr ? *pStat : own;
   int nError = ::fstat(nFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EACCES : 0;
@@ -226,6 +229,7 @@ HANDLE CreateFile(LPCTSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
     SetLastError(dwError);
     return INVALID_HANDLE_VALUE;
   }
+  if ((dwFlagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) != 0) nFlags |= O_NOFOLLOW;
   std::string strPath = FileSystemPath(lpFileName);
   bool bExisted = ::access(strPath.c_str(), F_OK) == 0;
   struct stat st;

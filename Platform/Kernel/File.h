@@ -27,6 +27,10 @@
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
 // Lets CreateFile open a folder (see there).
 #define FILE_FLAG_BACKUP_SEMANTICS 0x02000000u
+// A symbolic link at the path itself is not followed: the open is of the
+// link, which, as no regular file, does not open (error 5). What a path's
+// own entry is, before it is deleted.
+#define FILE_FLAG_OPEN_REPARSE_POINT 0x00200000u
 
 #define FILE_BEGIN 0u
 #define FILE_CURRENT 1u
@@ -81,7 +85,8 @@ std::string FileSystemPath(LPCTSTR lpFileName);
 // open(2) of a path as every file open of the platform layer does it. A path
 // of the platform's file system names a file or a folder, so only a regular
 // file opens: anything else fails (errno EISDIR for a folder, EACCES for a
-// FIFO, device or socket) without waiting, as a FIFO would for its other end.
+// FIFO, device or socket, and for a symbolic link that O_NOFOLLOW keeps from
+// being followed) without waiting, as a FIFO would for its other end.
 // O_TRUNC is left to the caller, which may have checks to make first. The
 // descriptor, blocking, or -1 with errno set; pStat, when given, receives
 // the file's status.

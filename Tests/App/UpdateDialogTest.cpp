@@ -3,8 +3,12 @@
 // manager to the module simulator on a scaled clock, with the end path that
 // deletes the staged files only after a completed download, tells the
 // navigation program and restarts the link.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -235,6 +239,77 @@ TEST_F(UpdateDialogTest, ACompletedDownloadDeletesTheFilesAndRestartsTheLink) {
   EXPECT_EQ(static_cast<CProgressCtrl*>(dialog.GetDlgItem(1000))->GetPos(), 0);
   ASSERT_TRUE(PumpUntil([&] { return !dialog.IsDownloading(); }));
   EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), kCompleted);
+  dialog.DestroyWindow();
+}
+
+// Whatever is put at the firmware path between the file-CRC step and the
+// end path was never sent and stays: another file renamed over it, other
+// bytes written into the file sent, a FIFO, a symbolic link (even one to the
+// file sent, moved aside). The completion stands, and the marker goes as
+// after any completed download.
+TEST_F(UpdateDialogTest, TheEndOfACompletedDownloadDeletesOnlyTheFileThatWasSent) {
+  const Bytes content(300, 0x33);
+  StartWithModule({}, 10.0);
+  CSysCtrlDlgV2 dialog(m_pDlg.get());
+  ASSERT_TRUE(dialog.Create(IDD_SYSCTRL_DIALOG));
+  const std::string strPath = m_volume2.Path(kFirmware);
+  const std::string strMoved = m_volume2.Path("moved.bin");
+  const std::string strOther(content.size(), 'D');
+  const auto TypeAt = [&] {
+    struct stat st {};
+    return ::lstat(strPath.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+  };
+  const struct {
+    const char* pszName;
+    std::function<void()> put;
+    mode_t nType;  // of what is at the path afterwards
+  } cases[] = {
+      {"another file renamed over it",
+       [&] {
+         m_volume2.Write("other.bin", strOther);
+         ASSERT_EQ(::rename(m_volume2.Path("other.bin").c_str(), strPath.c_str()), 0);
+       },
+       S_IFREG},
+      {"other bytes of its size written into it", [&] { m_volume2.Write(kFirmware, strOther); }, S_IFREG},
+      {"a FIFO",
+       [&] {
+         ASSERT_EQ(::unlink(strPath.c_str()), 0);
+         ASSERT_EQ(::mkfifo(strPath.c_str(), 0666), 0);
+       },
+       S_IFIFO},
+      {"a link to the file sent",
+       [&] {
+         ASSERT_EQ(::rename(strPath.c_str(), strMoved.c_str()), 0);
+         ASSERT_EQ(::symlink(strMoved.c_str(), strPath.c_str()), 0);
+       },
+       S_IFLNK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    StageFiles(content);
+    ForgetAll();
+    ::SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
+    ASSERT_TRUE(dialog.IsDownloading());
+    // Nothing is pumped meanwhile, so the end path waits for the change.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!g_fwDownloaderManager.IsFinished() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(g_fwDownloaderManager.IsFinished());
+    c.put();
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsDownloading(); }));
+    EXPECT_EQ(ItemText(dialog.m_hWnd, 1006), kCompleted);
+    EXPECT_EQ(TypeAt(), c.nType);
+    EXPECT_FALSE(m_volume1.Exists("VORNDNLD.cfg"));
+    EXPECT_EQ(TakeManagerMessages(), Messages({"1442 0 0"}));
+    if (c.nType == S_IFREG) {
+      EXPECT_EQ(m_volume2.Read(kFirmware), strOther);
+    } else if (c.nType == S_IFLNK) {
+      EXPECT_EQ(m_volume2.Read("moved.bin"), std::string(content.begin(), content.end()));
+    }
+    ::unlink(strPath.c_str());
+    ::unlink(strMoved.c_str());
+  }
   dialog.DestroyWindow();
 }
 

@@ -211,42 +211,58 @@ TEST_F(DownloadProtocol, AnAcknowledgementLeftOverBeforeAFrameDoesNotAcknowledge
   EXPECT_EQ(run.Messages(), texts);
 }
 
-// The file is held from the size step on: what happens to its path during
-// the download (done by the fake module as it takes the frame named) changes
-// nothing that is sent, and a file cut short under the held open ends the
-// data step before the missing bytes, with nothing sent after the last whole
-// block. The file-CRC frame carries the CRC of exactly the bytes sent.
-TEST_F(DownloadProtocol, AFileChangedDuringTheDownloadIsSentAsItWasOpenedOrNotAtAll) {
+// The file is held from the size step on, and the file-CRC frame vouches
+// only for the file as it was sent and still is (the change is made by the
+// fake module as it takes the frame named): a file cut short under the held
+// open ends the data step before the missing bytes; one grown, rewritten in
+// place, replaced or removed meanwhile goes out as the held open reads it,
+// and then fails the file-CRC step with no file-CRC frame sent. A rewrite
+// with the same bytes changes nothing and completes.
+TEST_F(DownloadProtocol, OnlyTheFileAsItWasSentAndStillIsCompletesTheDownload) {
   const Bytes content = Pattern(600);
   const Bytes other(600, 0x5A);
+  Bytes mixed(content.begin(), content.begin() + 256);
+  mixed.insert(mixed.end(), other.begin() + 256, other.end());
+  const auto Prefix = [&](size_t nSize) {
+    return Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(nSize));
+  };
+  // What cp onto an existing file does: the same file, cut and written anew.
+  const auto Rewrite = [](const std::string& strPath, const Bytes& bytes) {
+    std::ofstream(strPath, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
   const struct {
     const char* pszName;
     FrameKind eWhen;  // the change is made as this frame is taken, once
     std::function<void(const std::string&)> change;
-    size_t nSent;
+    Bytes sent;
     const char* pszLastText;
   } cases[] = {
       {"cut to 300 bytes before its data", FRAME_SIZE,
-       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 300), 0); }, 256, kFailed},
+       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 300), 0); }, Prefix(256), kFailed},
       {"cut to 512 bytes before its data", FRAME_SIZE,
-       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 512), 0); }, 512, kFailed},
+       [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 512), 0); }, Prefix(512), kFailed},
       {"grown before its data", FRAME_SIZE,
        [&](const std::string& strPath) {
          std::ofstream(strPath, std::ios::binary | std::ios::app).write(reinterpret_cast<const char*>(other.data()), 100);
        },
-       600, kCompleted},
+       content, kChecksumFailed},
       {"replaced before its data", FRAME_SIZE,
        [&](const std::string& strPath) {
          ASSERT_EQ(::rename(WriteFirmware(other, "other.bin").c_str(), strPath.c_str()), 0);
        },
-       600, kCompleted},
+       content, kChecksumFailed},
       {"replaced after its first block", FRAME_DATA,
        [&](const std::string& strPath) {
          ASSERT_EQ(::rename(WriteFirmware(other, "other.bin").c_str(), strPath.c_str()), 0);
        },
-       600, kCompleted},
+       content, kChecksumFailed},
       {"removed after its first block", FRAME_DATA, [](const std::string& strPath) { ::unlink(strPath.c_str()); },
-       600, kCompleted},
+       content, kChecksumFailed},
+      {"rewritten in place after its first block", FRAME_DATA,
+       [&](const std::string& strPath) { Rewrite(strPath, other); }, mixed, kChecksumFailed},
+      {"rewritten in place with its own bytes after its first block", FRAME_DATA,
+       [&](const std::string& strPath) { Rewrite(strPath, content); }, content, kCompleted},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pszName);
@@ -274,13 +290,14 @@ TEST_F(DownloadProtocol, AFileChangedDuringTheDownloadIsSentAsItWasOpenedOrNotAt
     const std::vector<Bytes> writes = run.Writes();
     ASSERT_GE(writes.size(), 2u);
     EXPECT_EQ(writes[1], (Bytes{0x02, 0x58, 0x02, 0x00, 0x00, 0x03}));
-    EXPECT_EQ(sent, Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(c.nSent)));
+    EXPECT_EQ(sent, c.sent);
     EXPECT_EQ(run.LastMessage(), c.pszLastText);
     if (std::string(c.pszLastText) == kCompleted) {
       ASSERT_NE(pChecksum, nullptr);
       const WORD wCarried = static_cast<WORD>(pChecksum->bytes[2] | (pChecksum->bytes[3] << 8));
       EXPECT_EQ(wCarried, CDownloaderTx::Crc16Kermit(sent.data(), static_cast<WORD>(sent.size())));
     } else {
+      // The module is never handed a CRC for what it got.
       EXPECT_EQ(pChecksum, nullptr);
       EXPECT_EQ(frames.back().eKind, FRAME_DATA);
     }

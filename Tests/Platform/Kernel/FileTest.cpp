@@ -212,6 +212,35 @@ TEST_F(FileTest, FolderOpensWithBackupSemanticsToBeFlushed) {
   EXPECT_EQ(OpenWithFlag(Path("fifo"), OPEN_EXISTING), INVALID_HANDLE_VALUE);
 }
 
+// Opened as the path's own entry, a file opens by any of its hard links, but
+// a symbolic link is not followed and, being no regular file, does not
+// open: not to the file, not to a FIFO.
+TEST_F(FileTest, AnOpenOfTheEntryItselfDoesNotFollowASymbolicLink) {
+  HANDLE hFile = Open(Path("file"), GENERIC_WRITE, 0, CREATE_NEW);
+  CloseHandle(hFile);
+  ASSERT_EQ(::link((m_strFolder + "/file").c_str(), (m_strFolder + "/hard").c_str()), 0);
+  ASSERT_EQ(::symlink((m_strFolder + "/file").c_str(), (m_strFolder + "/soft").c_str()), 0);
+  ASSERT_EQ(::mkfifo((m_strFolder + "/fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::symlink((m_strFolder + "/fifo").c_str(), (m_strFolder + "/to-fifo").c_str()), 0);
+  auto OpenEntry = [this](const char* pszName) {
+    return CreateFile(Path(pszName), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  };
+  for (const char* pszName : {"file", "hard"}) {
+    HANDLE hOpen = OpenEntry(pszName);
+    EXPECT_NE(hOpen, INVALID_HANDLE_VALUE) << pszName;
+    CloseHandle(hOpen);
+  }
+  for (const char* pszName : {"soft", "fifo", "to-fifo"}) {
+    EXPECT_EQ(OpenEntry(pszName), INVALID_HANDLE_VALUE) << pszName;
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << pszName;
+  }
+  // Without the flag the link is followed.
+  HANDLE hFollowed = Open(Path("soft"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  EXPECT_NE(hFollowed, INVALID_HANDLE_VALUE);
+  CloseHandle(hFollowed);
+}
+
 // Only regular files open, and no open waits: a FIFO would wait for its
 // other end, a device stream without end.
 TEST_F(FileTest, FifosAndDevicesDoNotOpen) {
