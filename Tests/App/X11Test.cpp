@@ -377,4 +377,23 @@ TEST_F(X11Test, TheNoticeOpensTheUpdateDialogWhoseDownloadReachesTheModule) {
   }
 }
 
+// Without a display the program ends at once with one line that says what
+// to set; a display that is set but does not open is named in it.
+TEST(X11StartTest, NamesTheDisplayItCannotOpen) {
+  const struct {
+    const char* pszDisplay;
+    const char* pszLine;
+  } cases[] = {
+      {"env -u DISPLAY", "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n"},
+      {"env DISPLAY=", "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n"},
+      {"env DISPLAY=:65000",
+       "VornGUI: cannot open the X display \":65000\" (DISPLAY); start it, or set VORN_WINDOWS=headless\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string strOut =
+        RunCommand(std::string(c.pszDisplay) + " VORN_TRACE=0 VORN_WINDOWS= " VORN_GUI " 2>&1; echo \"exit $?\"");
+    EXPECT_EQ(strOut, std::string(c.pszLine) + "exit 1\n") << c.pszDisplay;
+  }
+}
+
 }  // namespace
