@@ -87,4 +87,28 @@ TEST(ToolOptionsTest, ArtGenHelpsAndNamesAWrongOptionWithoutWritingAnything) {
                     });
 }
 
+// The demo and the test script take a help option and refuse any other
+// option before they set up or build anything.
+TEST(ToolOptionsTest, ScriptsHelpAndNameAWrongOptionBeforeTheySetUpAnything) {
+  ExpectOptionCases(SOURCE_DIR "/scripts/demo", "usage: scripts/demo [SCENARIO] ",
+                    {
+                        {"--help", 0, ""},
+                        {"-h", 0, ""},
+                        {"update --help", 0, ""},
+                        {"--bogus", 2, "demo: unknown option '--bogus'; see scripts/demo --help\n"},
+                        {"a.scn -x", 2, "demo: unknown option '-x';"},
+                        {"update a.scn", 2, "demo: update takes no scenario, not 'a.scn';"},
+                        {"a.scn b.scn", 2, "demo: one scenario at most: a.scn, then b.scn;"},
+                        {"audio.scn", 1, "demo: cannot read scenario audio.scn (the shipped one is " SOURCE_DIR
+                                         "/Tools/ModuleSim/scenarios/audio.scn)\n"},
+                    });
+  ExpectOptionCases(SOURCE_DIR "/scripts/test", "usage: scripts/test ",
+                    {
+                        {"--help", 0, ""},
+                        {"-h", 0, ""},
+                        {"--bogus", 2, "test: unknown option '--bogus'; see scripts/test --help\n"},
+                        {"Tests", 2, "test: takes no arguments, not 'Tests';"},
+                    });
+}
+
 }  // namespace
