@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "Platform/Core/Trace.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/Window/Mfc/Wnd.h"
 #include "VornGUI.h"
@@ -118,6 +119,9 @@ TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNamesAndSa
 }
 
 TEST_F(SingleInstanceTest, SecondStartBringsTheHiddenFirstInstanceToFullScreen) {
+  // The first instance's link thread writes its trace lines meanwhile; they
+  // go here, so that stderr holds only what the second start says.
+  CTraceCapture traces;
   g_pSingleInstanceMutex = m_pFirst.get();
   ASSERT_TRUE(m_app.CheckSingleInstance());
   CVornGUIDlg first(nullptr);
