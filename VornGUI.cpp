@@ -4,6 +4,7 @@
 
 #include "DecimalLine.h"
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/Utf8.h"
 #include "Platform/Kernel/KernelObject.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/System/System.h"
@@ -45,16 +46,43 @@ BOOL EnumActivateProc(HWND hWnd, LPARAM lParam) {
   return FALSE;
 }
 
+namespace {
+
+// A second start says in one line what it found: without it, a forgotten
+// instance makes every later start look as if it did nothing.
+void ReportSecondStart(const CString& strPidPath, BOOL bRead, int nProcessId, BOOL bBroughtForward) {
+  if (!bRead) {
+    std::fprintf(stderr, "VornGUI: already running, but %s cannot be read; nothing was brought forward\n",
+                 WideToUtf8(strPidPath).c_str());
+  } else if (bBroughtForward) {
+    std::fprintf(stderr, "VornGUI: already running as process %d; brought it forward\n", nProcessId);
+  } else if (nProcessId > 0) {
+    std::fprintf(stderr,
+                 "VornGUI: already running, but process %d, named in %s, has no window titled VORN; "
+                 "nothing was brought forward\n",
+                 nProcessId, WideToUtf8(strPidPath).c_str());
+  } else {
+    std::fprintf(stderr, "VornGUI: already running, but %s names no process; nothing was brought forward\n",
+                 WideToUtf8(strPidPath).c_str());
+  }
+}
+
+}  // namespace
+
 BOOL CVornGUIApp::CheckSingleInstance() {
   CString strPidPath = GetProgramFilePath(L".proc");
   if (g_pSingleInstanceMutex != nullptr && g_pSingleInstanceMutex->AlreadyExists()) {
     int nProcessId = -1;
+    BOOL bBroughtForward = FALSE;
     FILE* pFile = _wfopen(strPidPath, L"rt");
-    if (pFile != nullptr) {
+    const BOOL bRead = pFile != nullptr;
+    if (bRead) {
       ReadDecimalLine(pFile, &nProcessId);
       std::fclose(pFile);
-      EnumWindows(EnumActivateProc, nProcessId);
+      // The enumeration stops at the window it brought forward.
+      bBroughtForward = !EnumWindows(EnumActivateProc, nProcessId);
     }
+    ReportSecondStart(strPidPath, bRead, nProcessId, bBroughtForward);
     return FALSE;
   }
   FILE* pFile = _wfopen(strPidPath, L"wt");

@@ -15,7 +15,15 @@ int main() {
   // VORN_WINDOWS=headless runs the program without a display.
   const char* pszWindows = std::getenv("VORN_WINDOWS");
   if ((pszWindows == nullptr || std::strcmp(pszWindows, "headless") != 0) && !UseX11Backend()) {
-    std::fprintf(stderr, "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n");
+    // A display that is set but does not open is named: it is most often
+    // one that has ended, or a typing error.
+    const char* pszDisplay = std::getenv("DISPLAY");
+    if (pszDisplay == nullptr || *pszDisplay == '\0') {
+      std::fprintf(stderr, "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n");
+    } else {
+      std::fprintf(stderr, "VornGUI: cannot open the X display \"%s\" (DISPLAY); start it, or set VORN_WINDOWS=headless\n",
+                   pszDisplay);
+    }
     return 1;
   }
   // One instance per display: programs on other X displays (a test's

@@ -10,8 +10,10 @@
 namespace {
 
 constexpr COLORREF kPairingCodeColour = RGB(0, 240, 255);
-// The list has five name slots and a RETURN button; a sixth name lands on RETURN.
-constexpr int kListNames = 6;
+// The list has five name slots and a RETURN button, which a selection can
+// light; only the five slots take names, so that no name covers RETURN.
+constexpr int kListSelections = 6;
+constexpr int kListNames = 5;
 
 bool IsListFocus(int nFocus) { return nFocus == 0x20 || nFocus == 0x30 || nFocus == 0x60; }
 
@@ -52,7 +54,7 @@ void COrvanelDrawMainV2::DrawSetupBluetooth(CDoubleBufferDC& frame) {
   // The list art's own caption reads connect phone; the others are pasted over it.
   if (nFocus == 0x30) PaintTile(frame, m_bmpBtHeaderLabels, g_rcBtListCaption, 3, PAGE_OPAQUE);
   else if (nFocus == 0x60) PaintTile(frame, m_bmpBtHeaderLabels, g_rcBtListCaption, 4, PAGE_OPAQUE);
-  if (nSelection < 1 || nSelection > kListNames) return;
+  if (nSelection < 1 || nSelection > kListSelections) return;
   const CRect& rcSource = g_rcBtListSlotSources[nSelection - 1];
   PaintBlock(frame, m_bmpBtListPanelFocus, g_rcBtListSlots[nSelection - 1], rcSource.left, rcSource.top, PAGE_OPAQUE);
   for (int r = 0; r < m_pAudioData->m_nListCount && r < kListNames; ++r) {

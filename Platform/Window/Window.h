@@ -128,8 +128,9 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 BOOL IsTimerRunning(HWND hWnd, UINT_PTR uIDEvent);
 
 // Windows of every program: by exact title (the class name is ignored),
-// all top-level windows (own ones first, then the others topmost first),
-// and the owning process and thread.
+// all top-level windows (own ones first, then the others topmost first;
+// FALSE when the callback stopped the enumeration), and the owning process
+// and thread.
 HWND FindWindow(LPCTSTR lpClassName, LPCTSTR lpWindowName);
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "Platform/Core/Trace.h"
 #include "Platform/Kernel/Process.h"
 #include "Platform/Window/Mfc/Wnd.h"
 #include "ProgramMessages.h"
@@ -70,16 +71,26 @@ struct PidFileCase {
   bool bFile;
   std::string strContent;
   bool bActivates;
+  std::string strReport;  // the one line on stderr; PROC stands for the file's path
 };
 
-TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNames) {
+// Whatever it finds, a second start says so in one line on stderr, naming
+// the process and whether its window was brought forward.
+TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNamesAndSaysWhatItFound) {
+  const std::string kBroughtForward = "VornGUI: already running as process 703; brought it forward\n";
+  const std::string kNoProcess = "VornGUI: already running, but PROC names no process; nothing was brought forward\n";
   const PidFileCase cases[] = {
-      {"blanks, digits and a letter", true, "  703x\r\n", true},
-      {"leading digits of a long line", true, "703" + std::string(80, '9') + "\r\n", false},
-      {"digits then a long tail", true, "703 " + std::string(80, 'x') + "\r\n", true},
-      {"a process whose window is not ours", true, "704\r\n", false},
-      {"empty file", true, "", false},
-      {"no file", false, "", false},
+      {"blanks, digits and a letter", true, "  703x\r\n", true, kBroughtForward},
+      {"leading digits of a long line", true, "703" + std::string(80, '9') + "\r\n", false,
+       "VornGUI: already running, but process 2147483647, named in PROC, has no window titled VORN; "
+       "nothing was brought forward\n"},
+      {"digits then a long tail", true, "703 " + std::string(80, 'x') + "\r\n", true, kBroughtForward},
+      {"a process whose window is not ours", true, "704\r\n", false,
+       "VornGUI: already running, but process 704, named in PROC, has no window titled VORN; "
+       "nothing was brought forward\n"},
+      {"empty file", true, "", false, kNoProcess},
+      {"no file", false, "", false,
+       "VornGUI: already running, but PROC cannot be read; nothing was brought forward\n"},
   };
   BecomeSecondStart();
   for (const PidFileCase& test : cases) {
@@ -89,7 +100,12 @@ TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNames) {
     HWND hOther = HeadlessAddForeignWindow(L"Notepad", 704);
     std::remove(m_program.Path("AppTest.proc").c_str());
     if (test.bFile) m_program.Write("AppTest.proc", test.strContent);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(m_app.CheckSingleInstance());
+    std::string strReport = test.strReport;
+    const size_t nProc = strReport.find("PROC");
+    if (nProc != std::string::npos) strReport.replace(nProc, 4, m_program.Path("AppTest.proc"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), strReport);
     std::vector<ForeignMessageRecord> got = HeadlessForeignMessages(hFirst);
     EXPECT_EQ(got.size(), test.bActivates ? 1u : 0u);
     if (!got.empty()) {
@@ -104,6 +120,9 @@ TEST_F(SingleInstanceTest, SecondStartActivatesOnlyTheWindowThePidFileNames) {
 }
 
 TEST_F(SingleInstanceTest, SecondStartBringsTheHiddenFirstInstanceToFullScreen) {
+  // The first instance's link thread writes its trace lines meanwhile; they
+  // go here, so that stderr holds only what the second start says.
+  CTraceCapture traces;
   g_pSingleInstanceMutex = m_pFirst.get();
   ASSERT_TRUE(m_app.CheckSingleInstance());
   CVornGUIDlg first(nullptr);
@@ -113,7 +132,10 @@ TEST_F(SingleInstanceTest, SecondStartBringsTheHiddenFirstInstanceToFullScreen) 
   TakeManagerMessages();
 
   BecomeSecondStart();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(m_app.CheckSingleInstance());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "VornGUI: already running as process " + std::to_string(GetCurrentProcessId()) + "; brought it forward\n");
   AfxPumpWaitingMessages();
   EXPECT_EQ(first.GetDisplayMode(), LAYOUT_FULL);
   EXPECT_TRUE(::IsWindowVisible(first.m_hWnd));

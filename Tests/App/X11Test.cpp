@@ -40,9 +40,12 @@ TEST_F(X11Test, RunsBesideTheNavigationProgramAndEndsOnQuit) {
                                                                "1437 0 1", "1438 0 -1"}));
   EXPECT_EQ(NaviLines("Pamu"), std::vector<std::string>({"74 0 1325", "74 0 1325"}));
 
-  // A second start ends at once and brings the first to full screen.
-  std::unique_ptr<CChild> second = StartGui("second.log");
+  // A second start ends at once, brings the first to full screen and says so.
+  std::unique_ptr<CChild> second = StartGui("second.log", true);
   EXPECT_EQ(second->WaitExit(10), 0);
+  std::string strFirst = ReadFile(m_folder.Path("VornGUI.proc"));
+  strFirst.erase(strFirst.find_first_not_of("0123456789"));
+  EXPECT_EQ(ReadFile(m_folder.Path("second.log")), "VornGUI: already running as process " + strFirst + "; brought it forward\n");
   EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
   EXPECT_EQ(Lines(X("xdotool search --name '^VORN$'")).size(), 1u);
 
@@ -371,6 +374,25 @@ TEST_F(X11Test, TheNoticeOpensTheUpdateDialogWhoseDownloadReachesTheModule) {
     m_sim.reset();
     m_navi.reset();
     m_env = env;
+  }
+}
+
+// Without a display the program ends at once with one line that says what
+// to set; a display that is set but does not open is named in it.
+TEST(X11StartTest, NamesTheDisplayItCannotOpen) {
+  const struct {
+    const char* pszDisplay;
+    const char* pszLine;
+  } cases[] = {
+      {"env -u DISPLAY", "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n"},
+      {"env DISPLAY=", "VornGUI: no X display (set DISPLAY, or VORN_WINDOWS=headless)\n"},
+      {"env DISPLAY=:65000",
+       "VornGUI: cannot open the X display \":65000\" (DISPLAY); start it, or set VORN_WINDOWS=headless\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string strOut =
+        RunCommand(std::string(c.pszDisplay) + " VORN_TRACE=0 VORN_WINDOWS= " VORN_GUI " 2>&1; echo \"exit $?\"");
+    EXPECT_EQ(strOut, std::string(c.pszLine) + "exit 1\n") << c.pszDisplay;
   }
 }
 

@@ -2,7 +2,6 @@
 // binary over a real pty.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
 #include "Comm/Orvanel/OrvanelSerial.h"
+#include "Tests/Support/ModuleSimProcess.h"
 #include "Tests/Comm/RecordingSink.h"
 
 namespace {
@@ -34,12 +34,9 @@ TEST(LinkEndToEnd, ModuleIdentifiesItselfAndItsMessagesReachTheSinkInOrder) {
                                 "0 text line1=\"Song\" line2=\"Band\"\n"
                                 "0 key code=0x21 action=2\n"
                                 "300\n";
-  FILE* pSim = ::popen((std::string(MODULESIM_PATH) + " run " + strScenario).c_str(), "r");
-  ASSERT_NE(pSim, nullptr);
-  char szLine[512] = {};
-  ASSERT_NE(std::fgets(szLine, sizeof(szLine), pSim), nullptr);
-  std::string strPort(szLine);
-  strPort.erase(strPort.find_last_not_of('\n') + 1);
+  CModuleSimProcess sim(MODULESIM_PATH, {"run", strScenario}, 1.0);
+  const std::string strPort = sim.PortPath();
+  ASSERT_FALSE(strPort.empty());
   ::setenv("COM3", strPort.c_str(), 1);
 
   g_dbAudioData = AudioData();
@@ -64,13 +61,14 @@ TEST(LinkEndToEnd, ModuleIdentifiesItselfAndItsMessagesReachTheSinkInOrder) {
   EXPECT_EQ(g_dbAudioData.m_strTextLines[1], L"Song");
   EXPECT_EQ(g_dbAudioData.m_strTextLines[0], L"Band");
 
-  // What the simulator saw from the head unit, in order.
+  // What the simulator saw from the head unit, in order, up to the end of
+  // its scenario; then it is ended.
   std::vector<std::string> hostLines;
-  while (std::fgets(szLine, sizeof(szLine), pSim) != nullptr) {
-    hostLines.emplace_back(szLine);
+  for (std::string strLine = sim.WaitForLine("", 5000); !strLine.empty() && strLine.rfind("scenario played", 0) != 0;
+       strLine = sim.WaitForLine("", 5000)) {
+    hostLines.push_back(strLine + "\n");
   }
-  const int nStatus = ::pclose(pSim);
-  EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+  EXPECT_EQ(sim.End(), 0);
   const std::vector<std::string> announcement = {"00 10\n", "09 10 04 07 0C 00 01 BA 04\n", "03 10\n", "03 10\n",
                                                  "03 10\n"};
   EXPECT_EQ(hostLines, announcement);

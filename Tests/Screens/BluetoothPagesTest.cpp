@@ -66,24 +66,28 @@ TEST_F(BluetoothPagesTest, QuestionAndMenuViews) {
   });
 }
 
-TEST_F(BluetoothPagesTest, ListsShowAtMostSixNames) {
+// Five names at most, one per slot: a sixth would be written over RETURN.
+TEST_F(BluetoothPagesTest, ListsShowAtMostFiveNamesAndNeverOneOnReturn) {
   const std::string kPriority = "blt 245 0,78 -> 344,182 110x26", kDelete = "blt 245 0,104 -> 344,182 110x26";
+  const std::string kReturnLit = "blt 213 416,129 -> 537,306 79x28";
   auto names = [](int nCount, int nSelection) {
-    const int x[] = {264, 264, 264, 474, 474, 571}, y[] = {224, 252, 280, 224, 252, 309};
+    const int x[] = {264, 264, 264, 474, 474}, y[] = {224, 252, 280, 224, 252};
     Lines lines;
     for (int r = 0; r < nCount; ++r) lines.push_back(Name(kNames[r], x[r], y[r], r == nSelection - 1));
     return lines;
   };
   Check({
       {"connect phone, slot 2 of three", 0x20, 2, 3, Join({{Panel(212), "blt 213 109,71 -> 230,249 176x27"}, names(3, 2)})},
-      {"priority, RETURN lit", 0x30, 6, 2,
-       Join({{Panel(212), kPriority, "blt 213 416,129 -> 537,306 79x28"}, names(2, 6)})},
+      {"priority, RETURN lit", 0x30, 6, 2, Join({{Panel(212), kPriority, kReturnLit}, names(2, 6)})},
       {"delete phone, empty list", 0x60, 1, 0, {Panel(212), kDelete, "blt 213 109,43 -> 230,221 176x27"}},
       {"selection 7: no slot and no names", 0x20, 7, 5, {Panel(212)}},
-      {"six names, the sixth on RETURN", 0x20, 1, 6, Join({{Panel(212), "blt 213 109,43 -> 230,221 176x27"}, names(6, 1)})},
-      {"a count of 8 still six", 0x20, 5, 8, Join({{Panel(212), "blt 213 319,71 -> 440,249 176x27"}, names(6, 5)})},
-      {"a count of 20 still six", 0x60, 4, 20,
-       Join({{Panel(212), kDelete, "blt 213 319,43 -> 440,221 176x27"}, names(6, 4)})},
+      {"five names fill the slots", 0x20, 2, 5, Join({{Panel(212), "blt 213 109,71 -> 230,249 176x27"}, names(5, 2)})},
+      {"six names: five, none on RETURN", 0x20, 1, 6,
+       Join({{Panel(212), "blt 213 109,43 -> 230,221 176x27"}, names(5, 1)})},
+      {"six names with RETURN lit: five, all white", 0x20, 6, 6, Join({{Panel(212), kReturnLit}, names(5, 6)})},
+      {"a count of 8 still five", 0x20, 5, 8, Join({{Panel(212), "blt 213 319,71 -> 440,249 176x27"}, names(5, 5)})},
+      {"a count of 20 still five", 0x60, 4, 20,
+       Join({{Panel(212), kDelete, "blt 213 319,43 -> 440,221 176x27"}, names(5, 4)})},
       {"a negative count draws none", 0x20, 3, -1, {Panel(212), "blt 213 109,99 -> 230,277 176x27"}},
   });
 }

@@ -1,7 +1,8 @@
 // The module simulator as a child process for tests: started with its
 // arguments and a clock scale, it prints the path of its pty first; the test
-// reads its later lines as they come. Ended with SIGTERM, so that it reports
-// what it still holds before it exits.
+// reads its later lines as they come. It stays on the line after its
+// scenario; it is ended with SIGTERM, so that it reports what it still holds
+// before it exits.
 #pragma once
 
 #include <poll.h>
@@ -61,11 +62,14 @@ class CModuleSimProcess {
   }
 
   // Asks the simulator to end and waits for it; its output stays readable.
-  void End() {
-    if (m_nPid <= 0) return;
+  // Returns its exit code, -1 when it was not running or did not exit.
+  int End() {
+    if (m_nPid <= 0) return -1;
     ::kill(m_nPid, SIGTERM);
-    ::waitpid(m_nPid, nullptr, 0);
+    int nStatus = 0;
+    const pid_t nEnded = ::waitpid(m_nPid, &nStatus, 0);
     m_nPid = -1;
+    return nEnded > 0 && WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,13 +13,23 @@
 #include <string>
 #include <thread>
 
+#include "Comm/Orvanel/OrvanelDisplayDB.h"
+#include "Comm/Orvanel/OrvanelSerial.h"
+#include "CommonFiles/Async/Async.h"
 #include "CommonFiles/Serial/Serial.h"
+#include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "Platform/Kernel/Kernel.h"
+#include "Tests/Support/ModuleSimProcess.h"
 #include "Tests/Tools/ToolRun.h"
+#include "Tools/ModuleSim/DownloadReceiver.h"
 #include "Tools/ModuleSim/HexText.h"
+#include "Tools/ModuleSim/ModuleMessages.h"
 #include "Tools/ModuleSim/ScenarioParser.h"
+#include "Tools/ModuleSim/SimPort.h"
 
 namespace {
+
+const char kScenarioPlayed[] = "scenario played; staying on the line until ended (Ctrl-C)";
 
 class ModuleSimTest : public ::testing::Test {
  protected:
@@ -150,12 +162,8 @@ TEST_F(ModuleSimTest, RunPlaysTheScenarioOverAPtyAndPrintsWhatTheHostSends) {
                                       "50 2009 01 02 03 00 40 41 00 0A   # identity\n"
                                       "0 0x3029 7D 7E\n"
                                       "800\n");
-  FILE* pSim = popen((std::string(MODULESIM_PATH) + " run --passive " + strScenario).c_str(), "r");
-  ASSERT_NE(pSim, nullptr);
-  char szLine[512] = {};
-  ASSERT_NE(fgets(szLine, sizeof szLine, pSim), nullptr);
-  std::string strPath(szLine);
-  strPath.erase(strPath.find_last_not_of("\n") + 1);
+  CModuleSimProcess sim(MODULESIM_PATH, {"run", "--passive", strScenario}, 1.0);
+  const std::string strPath = sim.PortPath();
   ASSERT_EQ(strPath.rfind("/dev/pts/", 0), 0u) << strPath;
   ::setenv("COM61", strPath.c_str(), 1);
 
@@ -172,13 +180,99 @@ TEST_F(ModuleSimTest, RunPlaysTheScenarioOverAPtyAndPrintsWhatTheHostSends) {
   EXPECT_EQ(serial.Read(received.data(), static_cast<DWORD>(received.size()), &dwRead), 0);
   EXPECT_EQ(FormatHexBytes(received), FormatHexBytes(expected));
   serial.Close();
-
-  std::string strOut;
-  while (fgets(szLine, sizeof szLine, pSim) != nullptr) strOut += szLine;
-  int nStatus = pclose(pSim);
   ::unsetenv("COM61");
-  EXPECT_EQ(strOut, "00 10\n");
-  EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+
+  // What the host sent, then the end of the scenario; nothing else.
+  EXPECT_EQ(sim.WaitForLine("", 5000), "00 10");
+  EXPECT_EQ(sim.WaitForLine("", 5000), kScenarioPlayed);
+  EXPECT_EQ(sim.End(), 0);
+  EXPECT_EQ(sim.WaitForLine("", 100), "");
+}
+
+// The head unit's side of the simulator's pty, for the exchanges of a test.
+class CHostSide {
+ public:
+  explicit CHostSide(const std::string& strPath) {
+    std::string strError;
+    m_bOpen = m_port.OpenDevice(strPath, &strError);
+  }
+  bool IsOpen() const { return m_bOpen; }
+  bool Send(const ByteVector& bytes) { return m_port.Write(bytes.data(), bytes.size()); }
+  // The next nCount bytes, fewer when they do not come within a few seconds.
+  ByteVector Receive(size_t nCount) {
+    ByteVector bytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (bytes.size() < nCount && std::chrono::steady_clock::now() < deadline) {
+      BYTE abyBuffer[256];
+      const int nRead = m_port.Read(abyBuffer, std::min(sizeof abyBuffer, nCount - bytes.size()), 50);
+      if (nRead > 0) bytes.insert(bytes.end(), abyBuffer, abyBuffer + nRead);
+    }
+    return bytes;
+  }
+
+ private:
+  std::atomic<bool> m_bStop{false};
+  CSimPort m_port{m_bStop};
+  bool m_bOpen = false;
+};
+
+ByteVector LinkFrame(const ByteVector& message) {
+  CAsync codec(TRUE);
+  codec.EncodeFrame(message.data(), static_cast<SHORT>(message.size()));
+  int nLength = 0;
+  const BYTE* pFrame = codec.GetTxFrame(&nLength);
+  return ByteVector(pFrame, pFrame + nLength);
+}
+
+// A download frame as the head unit sends it: the body, then its CRC.
+ByteVector DownloadFrame(ByteVector body) {
+  const WORD wCrc = CDownloadReceiver::Crc16Kermit(body.data(), body.size());
+  body.push_back(LOBYTE(wCrc));
+  body.push_back(HIBYTE(wCrc));
+  return body;
+}
+
+// A real module does not leave the link when its scenario has nothing more
+// to say: after a scenario without a loop line the simulator says so, still
+// answers the head unit's hello and still takes a download, until it is ended.
+TEST_F(ModuleSimTest, StaysOnTheLineAfterAScenarioWithoutALoop) {
+  CModuleSimProcess sim(MODULESIM_PATH, {"run", WriteTemp("once.scn", "0 3029 7D 7E\n")}, 1.0);
+  ASSERT_FALSE(sim.PortPath().empty());
+  EXPECT_EQ(sim.WaitForLine("", 5000), kScenarioPlayed);
+  // Well after the scenario's last line the simulator is still there.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  CHostSide host(sim.PortPath());
+  ASSERT_TRUE(host.IsOpen());
+  const ByteVector scenarioFrame = LinkFrame(MessageBytes(0x3029, {0x7D, 0x7E}));
+  EXPECT_EQ(FormatHexBytes(host.Receive(scenarioFrame.size())), FormatHexBytes(scenarioFrame));
+
+  const ByteVector hello = LinkFrame(MessageBytes(MSG_HOST_HELLO, {}));
+  const ByteVector identity = LinkFrame(MessageBytes(MSG_MODULE_IDENTITY, ExpectedIdentityPayload()));
+  ASSERT_TRUE(host.Send(hello));
+  EXPECT_EQ(FormatHexBytes(host.Receive(identity.size())), FormatHexBytes(identity));
+  EXPECT_EQ(sim.WaitForLine("", 5000), "00 10");
+
+  // A download of five bytes: the start command, the size, one block and
+  // the file's CRC, each frame answered with one 0x55.
+  const ByteVector file = {0x10, 0x20, 0x30, 0x40, 0x50};
+  const WORD wFileCrc = CDownloadReceiver::Crc16Kermit(file.data(), file.size());
+  ByteVector block = {DOWNLOAD_FRAME_START, static_cast<BYTE>(file.size()), 0x00};
+  block.insert(block.end(), file.begin(), file.end());
+  block.push_back(DOWNLOAD_FRAME_END);
+  ASSERT_TRUE(host.Send(LinkFrame(MessageBytes(MSG_HOST_FW_UPDATE, {0x00, 0x00}))));
+  for (const ByteVector& body : {ByteVector{DOWNLOAD_FRAME_START, 0x05, 0x00, 0x00, 0x00, DOWNLOAD_FRAME_END}, block,
+                                 ByteVector{DOWNLOAD_FRAME_START, DOWNLOAD_CHECKSUM_TAG, LOBYTE(wFileCrc),
+                                            HIBYTE(wFileCrc), DOWNLOAD_FRAME_END}}) {
+    ASSERT_TRUE(host.Send(DownloadFrame(body)));
+    EXPECT_EQ(FormatHexBytes(host.Receive(1)), "55") << FormatHexBytes(body);
+  }
+  EXPECT_EQ(sim.WaitForLine("download", 5000), "download complete size=5 received=5 frames=3 acks=3 resends=0 bad=0");
+
+  // The module starts again after the download and identifies itself anew.
+  ASSERT_TRUE(host.Send(hello));
+  EXPECT_EQ(FormatHexBytes(host.Receive(identity.size())), FormatHexBytes(identity));
+  EXPECT_EQ(sim.WaitForLine("", 5000), "00 10");
+  EXPECT_EQ(sim.End(), 0);
 }
 
 TEST(ScenarioParserTest, ReadsDelaysIdsPayloadsAndPauses) {

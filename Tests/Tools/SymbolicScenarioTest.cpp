@@ -117,6 +117,8 @@ TEST(SymbolicScenario, LoopAndBadLinesGetTheirLineNumber) {
       {"0 identity\n0 warp speed=9\n", "t.scn:2: unknown message warp"},
       {"0 mode sorce=1\n", "t.scn:1: unknown field sorce"},
       {"0 mode source=256\n", "t.scn:1: source must be a number from 0 to 255"},
+      {"0 status volts=30\n", "t.scn:1: volts must be a number from 0 to 25.5: \"30\""},
+      {"0 tuner band=fm1 freq=80\n", "t.scn:1: freq must be a number from 87.5 to 113: \"80\""},
       {"0 mode overlay=loud\n", "t.scn:1: overlay must be one of none|volume|mute|micmute"},
       {"0 clock time=12\n", "t.scn:1: time must be two numbers"},
       {"0 text line1=\"open\n", "t.scn:1: a quoted value does not end"},

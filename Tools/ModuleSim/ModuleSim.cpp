@@ -41,6 +41,9 @@ const char kUsage[] =
     "  (or PAYLOAD, hex; --passive answers nothing and receives no\n"
     "  download), plays the scenario and prints every frame it receives.\n"
     "  Without SCENARIO it plays scenarios/demo.scn beside the program.\n"
+    "  Once a scenario without a loop line has played, run says so in one\n"
+    "  line, \"scenario played; ...\", and stays on the line, answering and\n"
+    "  receiving as before, until SIGINT or SIGTERM ends it.\n"
     "  A firmware download (start command 1002) is received as the module\n"
     "  does and ends with one line \"download complete|incomplete|...\";\n"
     "  --image PATH keeps a completed image, --baud RATE paces the line.\n"
@@ -247,9 +250,15 @@ int Run(int argc, char** argv) {
   CScenarioPlayer passivePlayer(port, std::cout);
   CModulePlayer modulePlayer(port, std::cout, options.identity, options.download);
   CScenarioPlayer& player = options.bPassive ? passivePlayer : modulePlayer;
-  const bool bPlayed = player.Play(steps, g_bStop);
+  if (!player.Play(steps, g_bStop)) {
+    modulePlayer.EndDownload();
+    return Fail("writing to the line failed");
+  }
+  if (!g_bStop) {
+    std::cout << "scenario played; staying on the line until ended (Ctrl-C)" << std::endl;
+    player.StayOnLine(g_bStop);
+  }
   modulePlayer.EndDownload();
-  if (!bPlayed) return Fail("writing to the line failed");
   return 0;
 }
 

@@ -1,9 +1,17 @@
 #include "Tools/ModuleSim/ScenarioFields.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// A bound as it would be written in a scenario: "0", "25.5", not "25.500000".
+std::string FormatBound(double dValue) {
+  char szText[32];
+  std::snprintf(szText, sizeof szText, "%g", dValue);
+  return szText;
+}
 
 bool ParseInteger(const std::string& strText, long* plValue) {
   if (strText.empty()) return false;
@@ -80,7 +88,7 @@ double CScenarioFields::Number(const std::string& strKey, double dDefault, doubl
   char* pEnd = nullptr;
   const double dValue = std::strtod(it->second.c_str(), &pEnd);
   if (it->second.empty() || *pEnd != '\0' || !(dValue >= dMin && dValue <= dMax)) {
-    Fail(strKey + " must be a number from " + std::to_string(dMin) + " to " + std::to_string(dMax) + ": \"" +
+    Fail(strKey + " must be a number from " + FormatBound(dMin) + " to " + FormatBound(dMax) + ": \"" +
          it->second + "\"");
     return dDefault;
   }

@@ -5,7 +5,8 @@
 
 namespace {
 const int kPollMs = 5;
-}
+const DWORD kStaySliceMs = 1000;
+}  // namespace
 
 CScenarioPlayer::CScenarioPlayer(CSimPort& port, std::ostream& output) : m_port(port), m_output(output) {}
 
@@ -27,6 +28,10 @@ bool CScenarioPlayer::Play(const std::vector<ScenarioStep>& steps, const std::at
   // What has already arrived is still reported.
   ReceiveFor(0, bStop);
   return true;
+}
+
+void CScenarioPlayer::StayOnLine(const std::atomic<bool>& bStop) {
+  while (!bStop) ReceiveFor(kStaySliceMs, bStop);
 }
 
 bool CScenarioPlayer::SendMessage(const ByteVector& message) {

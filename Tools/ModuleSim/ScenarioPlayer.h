@@ -22,6 +22,9 @@ class CScenarioPlayer {
   // then sends its message. Returns false when a send failed; stops early
   // once bStop is set.
   bool Play(const std::vector<ScenarioStep>& steps, const std::atomic<bool>& bStop);
+  // After the scenario the module stays on the line as a real one does:
+  // it receives (and a derived player answers) until bStop is set.
+  void StayOnLine(const std::atomic<bool>& bStop);
   bool SendMessage(const ByteVector& message);
 
  protected:

@@ -41,7 +41,8 @@ CString FromAnsi(const char* pszAnsi) {
   return szWide;
 }
 
-// Six phones, three sent as UTF-16 and three in the ANSI code page.
+// Six phones, three sent as UTF-16 and three in the ANSI code page; the list
+// shows the first five, one per slot.
 void SixPhones(AudioData& a) {
   a.m_nListCount = 6;
   a.m_strListItems[0] = L"Galaxy S4";

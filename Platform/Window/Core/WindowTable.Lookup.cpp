@@ -37,8 +37,9 @@ BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
     }
   }
   for (HWND hForeign : WindowBackend().ForeignWindows()) windows.push_back(hForeign);
+  // As the platform documents: FALSE when the callback stopped the enumeration.
   for (HWND hWnd : windows) {
-    if (!lpEnumFunc(hWnd, lParam)) break;
+    if (!lpEnumFunc(hWnd, lParam)) return FALSE;
   }
   return TRUE;
 }

@@ -334,13 +334,21 @@ TEST_F(WindowTest, EnumerationStopsWhenTheCallbackSaysSo) {
   HeadlessAddForeignWindow(L"two", 2);
   static std::vector<HWND> seen;
   seen.clear();
-  EnumWindows([](HWND hWnd, LPARAM) -> BOOL {
+  auto stopAtTheSecond = [](HWND hWnd, LPARAM) -> BOOL {
     seen.push_back(hWnd);
     return seen.size() < 2;
-  }, 0);
+  };
+  EXPECT_FALSE(EnumWindows(stopAtTheSecond, 0));
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], m_wnd.m_hWnd);
   EXPECT_EQ(seen[1], FindWindow(nullptr, L"two"));
+  // One that goes through every window.
+  seen.clear();
+  EXPECT_TRUE(EnumWindows([](HWND hWnd, LPARAM) -> BOOL {
+    seen.push_back(hWnd);
+    return TRUE;
+  }, 0));
+  EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(WindowTest, DestroyedWindowDropsItsMessagesAndTimers) {
