@@ -103,6 +103,17 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL TranslateMessage(const MSG* lpMsg);
 LRESULT DispatchMessage(const MSG* lpMsg);
+// From another program a window takes only the message ids it allows here
+// (MSGFLT_ALLOW; MSGFLT_DISALLOW takes one back, MSGFLT_RESET all of them,
+// whatever message names): any other message that comes from outside,
+// posted or sent, is dropped with a trace line, and a sent one is answered
+// 0 at once. What this program posts and sends to its own windows, their
+// timers, and the input and close request of the window system are never
+// filtered. With pChangeFilterStruct (cbSize set to its size) ExtStatus
+// tells whether the window allowed, or refused, the message already.
+// FALSE with error 5 for a window of another program, 6 for no window, 87
+// for another action or size.
+BOOL ChangeWindowMessageFilterEx(HWND hWnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT pChangeFilterStruct);
 // The default handling of a message no handler took.
 LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // The same id for the same name (case-insensitive) in this process, from 0xC000.

@@ -48,6 +48,12 @@ std::vector<ForeignMessageRecord> HeadlessForeignMessages(HWND hWnd);
 void HeadlessClearForeignMessages(HWND hWnd);
 // A hung program: WM_COPYDATA sent to it times out (FALSE, error 258).
 void HeadlessSetForeignHung(HWND hWnd, BOOL bHung);
+// A message of another program to a window of this process, as it comes
+// over the window system: posted, or a WM_COPYDATA sent to it with dwData,
+// whose answer goes to *plAnswer once the window has handled it. FALSE
+// when the window does not take it (then the answer is 0 at once).
+BOOL HeadlessPostFromForeign(HWND hTo, UINT uMsg, WPARAM wParam, LPARAM lParam);
+BOOL HeadlessSendCopyDataFromForeign(HWND hTo, ULONG_PTR dwData, LRESULT* plAnswer);
 // ShowWindow/BringWindowToTop calls made on the foreign window.
 int HeadlessForeignShowCount(HWND hWnd);
 int HeadlessForeignRaiseCount(HWND hWnd);

@@ -1,9 +1,11 @@
 #include "Platform/Window/Headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Kernel/KernelTypes.h"
+#include "Platform/Window/Core/Delivery.h"
 #include "Platform/Window/Core/WindowHooks.h"
 
 CHeadlessBackend& CHeadlessBackend::Instance() {
@@ -263,3 +265,12 @@ void HeadlessQueueMessageBoxAnswer(int nAnswer) { CHeadlessBackend::Instance().Q
 void HeadlessRunMessageBoxes(BOOL bRun) { CHeadlessBackend::Instance().RunMessageBoxes(bRun); }
 std::vector<HWND> HeadlessStacking() { return CHeadlessBackend::Instance().Stacking(); }
 void HeadlessReset() { CHeadlessBackend::Instance().Reset(); }
+BOOL HeadlessPostFromForeign(HWND hTo, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return DeliverForeignPost(hTo, uMsg, wParam, lParam);
+}
+BOOL HeadlessSendCopyDataFromForeign(HWND hTo, ULONG_PTR dwData, LRESULT* plAnswer) {
+  *plAnswer = 0;
+  auto pData = std::make_shared<COPYDATASTRUCT>(COPYDATASTRUCT{dwData, 0, nullptr});
+  return DeliverSentMessage(hTo, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(pData.get()),
+                            [plAnswer](LRESULT lResult) { *plAnswer = lResult; }, pData);
+}

@@ -223,7 +223,7 @@ void CX11Backend::HandleClientMessage(const XClientMessageEvent& event) {
   UINT uMsg = static_cast<UINT>(event.data.l[0]);
   auto wParam = static_cast<WPARAM>(FromField(event.data.l[1]));
   if (uMsg != WM_COPYDATA) {
-    DeliverPostedMessage(hWnd, uMsg, wParam, FromField(event.data.l[2]));
+    DeliverForeignPost(hWnd, uMsg, wParam, FromField(event.data.l[2]));
     return;
   }
   auto pData = std::make_shared<COPYDATASTRUCT>(

@@ -17,7 +17,8 @@
 // the answer at most SendMessageTimeoutMs() and then gives up; an answer
 // that no sender waits for (a late one, or one nobody asked for) is
 // dropped. A message to a window of this process that is not in its window
-// table (the window that takes the answers, say) is dropped too.
+// table (the window that takes the answers, say) is dropped too, and so is
+// one the window does not take from other programs.
 //
 // Input: button 1 is the touch (WM_LBUTTONDOWN/UP with the window-relative
 // point), keys give WM_KEYDOWN/UP (Return and Escape as VK_RETURN and

@@ -1,6 +1,6 @@
 // The X11 backend on a private Xvfb: a message box of our own, answered by
 // a touch on its button; owned windows stacked above their owner; messages
-// between programs.
+// between programs and what a window takes of them.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -51,19 +51,24 @@ class CPeerProgram {
     XSync(m_pDisplay, False);
     m_atomMessage = XInternAtom(m_pDisplay, "_VORN_WINMSG", False);
     m_atomReply = XInternAtom(m_pDisplay, "_VORN_WINMSG_REPLY", False);
+    m_atomProtocols = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False);
+    m_atomDelete = XInternAtom(m_pDisplay, "WM_DELETE_WINDOW", False);
   }
   ~CPeerProgram() { XCloseDisplay(m_pDisplay); }
   CPeerProgram(const CPeerProgram&) = delete;
   CPeerProgram& operator=(const CPeerProgram&) = delete;
 
-  // The next window message to our window; false when none came in 5 s.
-  bool NextMessage(XClientMessageEvent* pMessage) {
+  // The next window message (or answer) to our window; false when none
+  // came in 5 s.
+  bool NextMessage(XClientMessageEvent* pMessage) { return Next(m_atomMessage, pMessage); }
+  bool NextAnswer(XClientMessageEvent* pAnswer) { return Next(m_atomReply, pAnswer); }
+  bool Next(Atom type, XClientMessageEvent* pMessage) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < end) {
       while (XPending(m_pDisplay) > 0) {
         XEvent event;
         XNextEvent(m_pDisplay, &event);
-        if (event.type == ClientMessage && event.xclient.message_type == m_atomMessage) {
+        if (event.type == ClientMessage && event.xclient.message_type == type) {
           *pMessage = event.xclient;
           return true;
         }
@@ -88,7 +93,25 @@ class CPeerProgram {
   Window m_window;
   Atom m_atomMessage;
   Atom m_atomReply;
+  Atom m_atomProtocols;
+  Atom m_atomDelete;
 };
+
+Window XidOf(HWND hWnd) { return static_cast<Window>(reinterpret_cast<uintptr_t>(hWnd)); }
+
+// Runs the messages of this thread until the window procedure has seen
+// uMsg or 5 s have passed.
+void PumpUntil(const std::vector<UINT>& received, UINT uMsg) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  MSG msg;
+  while (std::find(received.begin(), received.end(), uMsg) == received.end() && std::chrono::steady_clock::now() < end) {
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessage(&msg);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
 
 // Pixels of the screen that differ from the box's background inside rc.
 int MarkedPixels(const RECT& rc) {
@@ -248,6 +271,7 @@ TEST_F(X11WindowTest, AnswersThatNobodyWaitsForAreDropped) {
     return LRESULT{0};
   });
   ASSERT_NE(hOwn, nullptr);
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_USER, MSGFLT_ALLOW, nullptr));
   SetSendMessageTimeoutMs(300);
   auto SendToHungPeer = [&](DWORD* pdwError) {
     COPYDATASTRUCT data{1325, 0, nullptr};
@@ -282,6 +306,50 @@ TEST_F(X11WindowTest, AnswersThatNobodyWaitsForAreDropped) {
   EXPECT_EQ(SendToHungPeer(&dwError), 0);
   EXPECT_EQ(dwError, static_cast<DWORD>(WAIT_TIMEOUT));
   SetSendMessageTimeoutMs(1000);
+  DestroyWindow(hOwn);
+}
+
+}  // namespace
+
+namespace {
+
+// What another program posts or sends over the display reaches a window
+// only when the window allows its id; the window manager's close request
+// is the window system's own and always comes. A WM_COPYDATA the window
+// does not take is answered 0 at once.
+TEST_F(X11WindowTest, AWindowTakesFromOtherProgramsOnlyWhatItAllows) {
+  const UINT kRequest = 1439;
+  const UINT kMark = WM_USER + 1;
+  std::vector<UINT> received;
+  HWND hOwn = CreatePlatformWindow(L"VORN", RECT{0, 0, 10, 10}, 0, 0, [&](HWND, UINT uMsg, WPARAM, LPARAM) {
+    received.push_back(uMsg);
+    return LRESULT{uMsg == WM_COPYDATA ? 9 : 0};
+  });
+  ASSERT_NE(hOwn, nullptr);
+  for (UINT uMsg : {kRequest, kMark}) ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, uMsg, MSGFLT_ALLOW, nullptr));
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  const Window own = XidOf(hOwn);
+  for (long nId : {static_cast<long>(WM_TIMER), static_cast<long>(WM_COMMAND), static_cast<long>(kRequest),
+                   static_cast<long>(WM_CLOSE), static_cast<long>(WM_LBUTTONDOWN), static_cast<long>(WM_USER)}) {
+    peer.Send(own, peer.m_atomMessage, {nId, 101, 0, 0, 0});
+  }
+  peer.Send(own, peer.m_atomProtocols, {static_cast<long>(peer.m_atomDelete), 0, 0, 0, 0});
+  peer.Send(own, peer.m_atomMessage, {WM_COPYDATA, 0, 1325, static_cast<long>(peer.m_window), 41});
+  peer.Send(own, peer.m_atomMessage, {kMark, 0, 0, 0, 0});
+  PumpUntil(received, kMark);
+  EXPECT_EQ(received, std::vector<UINT>({kRequest, WM_CLOSE, kMark}));
+  XClientMessageEvent answer{};
+  ASSERT_TRUE(peer.NextAnswer(&answer));
+  EXPECT_EQ(answer.data.l[0], 41);
+  EXPECT_EQ(answer.data.l[1], 0);
+
+  received.clear();
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_COPYDATA, MSGFLT_ALLOW, nullptr));
+  peer.Send(own, peer.m_atomMessage, {WM_COPYDATA, 0, 1325, static_cast<long>(peer.m_window), 42});
+  PumpUntil(received, WM_COPYDATA);
+  ASSERT_TRUE(peer.NextAnswer(&answer));
+  EXPECT_EQ(answer.data.l[0], 42);
+  EXPECT_EQ(answer.data.l[1], 9);
   DestroyWindow(hOwn);
 }
 
