@@ -92,7 +92,12 @@ BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* p
 // Messages.
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // To a window of another program only WM_COPYDATA can be sent; its answer
-// is waited for at most SendMessageTimeoutMs() (else 0, error 258).
+// is waited for at most SendMessageTimeoutMs() (else 0, error 258). Once a
+// send to a program has gone unanswered so long, later sends to any window
+// of that program give up at once (0, error 258) until it has answered,
+// late or not, or posted to us naming a window of its own, as a send that
+// aborts on a hung receiver: a program that stopped answering costs one
+// wait, not one per message.
 LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int nExitCode);
 // To the queue of a thread of this process; FALSE (error 1444) when the

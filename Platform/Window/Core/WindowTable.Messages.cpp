@@ -13,6 +13,7 @@
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Core/Delivery.h"
+#include "Platform/Window/Core/HungPrograms.h"
 
 using namespace window_table;
 
@@ -147,10 +148,16 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   LRESULT lResult = 0;
   const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
   HWND hFrom = reinterpret_cast<HWND>(wParam);
-  if (!WindowBackend().SendCopyDataForeign(hWnd, IsOwnWindow(hFrom) ? hFrom : nullptr, wParam, *pData,
-                                           g_dwSendTimeoutMs, &lResult)) {
+  CHungPrograms& hung = CHungPrograms::Instance();
+  const DWORD dwTimeout = hung.SendTimeout(hWnd, g_dwSendTimeoutMs);
+  if (!WindowBackend().SendCopyDataForeign(hWnd, IsOwnWindow(hFrom) ? hFrom : nullptr, wParam, *pData, dwTimeout,
+                                           &lResult)) {
+    const DWORD dwError = GetLastError();
+    if (dwError == WAIT_TIMEOUT) hung.NoteUnanswered(hWnd);
+    SetLastError(dwError);
     return 0;
   }
+  hung.NoteHeardFrom(hWnd);
   return lResult;
 }
 
@@ -162,7 +169,9 @@ BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-BOOL DeliverForeignPost(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+BOOL DeliverForeignPost(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) {
+  // Taken or not, the post shows that the program it names runs.
+  CHungPrograms::Instance().NoteHeardFrom(hFrom);
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
   if (!pWindow || !TakesFromOutside(*pWindow, uMsg)) return FALSE;
   return DeliverPostedMessage(hWnd, uMsg, wParam, lParam);
@@ -176,6 +185,10 @@ BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std:
                                                    std::move(onDone), std::move(pKeepAlive)});
   return TRUE;
 }
+
+void DeliverLateAnswer(HWND hForeign) { CHungPrograms::Instance().NoteHeardFrom(hForeign); }
+
+void ForgetForeignPrograms() { CHungPrograms::Instance().Forget(); }
 
 BOOL ChangeWindowMessageFilterEx(HWND hWnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT pChangeFilterStruct) {
   if ((action != MSGFLT_RESET && action != MSGFLT_ALLOW && action != MSGFLT_DISALLOW) ||

@@ -1,5 +1,6 @@
 // Messages between this program and others on the headless backend: a
-// window takes from another program only the ids it allows.
+// window takes from another program only the ids it allows, and a program
+// that stopped answering is waited for once.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,7 +63,7 @@ TEST_F(ForeignMessageTest, AWindowTakesFromOtherProgramsOnlyTheIdsItAllows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uMsg);
     CTraceCapture trace;
-    EXPECT_EQ(HeadlessPostFromForeign(m_hWnd, c.uMsg, 0, 0) != FALSE, c.bTaken);
+    EXPECT_EQ(HeadlessPostFromForeign(m_hPeer, m_hWnd, c.uMsg, 0, 0) != FALSE, c.bTaken);
     EXPECT_EQ(Received(), c.bTaken ? std::vector<UINT>{c.uMsg} : std::vector<UINT>{});
     EXPECT_EQ(trace.Contains(L"from another program") != FALSE, !c.bTaken);
     // This program's own posts are not filtered (a destroy message never
@@ -83,7 +84,7 @@ TEST_F(ForeignMessageTest, AWindowTakesFromOtherProgramsOnlyTheIdsItAllows) {
   EXPECT_TRUE(Received().empty());
   // A reset takes back every id.
   ASSERT_TRUE(ChangeWindowMessageFilterEx(m_hWnd, 0, MSGFLT_RESET, nullptr));
-  EXPECT_FALSE(HeadlessPostFromForeign(m_hWnd, kRequest, 0, 0));
+  EXPECT_FALSE(HeadlessPostFromForeign(m_hPeer, m_hWnd, kRequest, 0, 0));
   EXPECT_TRUE(Received().empty());
 }
 
@@ -121,7 +122,51 @@ TEST_F(ForeignMessageTest, TheFilterReportsWhatItHadAndRefusesWhatItCannotChange
     EXPECT_FALSE(ChangeWindowMessageFilterEx(r.hWnd, 1439, r.dwAction, r.pStatus));
     EXPECT_EQ(GetLastError(), r.dwError);
   }
-  EXPECT_FALSE(HeadlessPostFromForeign(m_hWnd, 1439, 0, 0));
+  EXPECT_FALSE(HeadlessPostFromForeign(m_hPeer, m_hWnd, 1439, 0, 0));
+}
+
+// A program is waited for until one send to it has gone unanswered; then
+// sends to any window of it give up at once, until it answers what it was
+// sent or posts naming a window of its own. Other programs are waited for
+// as before.
+TEST_F(ForeignMessageTest, AProgramThatStoppedAnsweringIsWaitedForOnce) {
+  HWND hManager = HeadlessAddForeignWindow(L"TavProcMgr", 4242);
+  HWND hOther = HeadlessAddForeignWindow(L"Other", 5151);
+  for (HWND hWnd : {m_hPeer, hManager, hOther}) HeadlessSetForeignHung(hWnd, TRUE);
+  // The wait each send was given; -1 for a send that failed otherwise.
+  auto Send = [&](HWND hTo) {
+    HeadlessClearForeignMessages(hTo);
+    COPYDATASTRUCT data{1325, 0, nullptr};
+    SetLastError(0);
+    LRESULT lResult = SendMessage(hTo, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    std::vector<ForeignMessageRecord> sent = HeadlessForeignMessages(hTo);
+    if (sent.size() != 1) return -1L;
+    EXPECT_EQ(lResult, GetLastError() == WAIT_TIMEOUT ? 0 : TRUE);
+    return static_cast<long>(sent[0].dwTimeout);
+  };
+  const long kWait = static_cast<long>(SendMessageTimeoutMs());
+
+  EXPECT_EQ(Send(m_hPeer), kWait);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(Send(m_hPeer), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(Send(hManager), 0) << "another window of the same program";
+  EXPECT_EQ(Send(hOther), kWait) << "another program";
+
+  // A post that names no sender says nothing of who runs; one from a
+  // window of the hung program does, whether its id is taken or not.
+  HeadlessPostFromForeign(nullptr, m_hWnd, 1439, 0, 0);
+  EXPECT_EQ(Send(m_hPeer), 0);
+  HeadlessPostFromForeign(hManager, m_hWnd, 1439, 0, 0);
+  EXPECT_EQ(Send(m_hPeer), kWait);
+  EXPECT_EQ(Send(m_hPeer), 0);
+
+  // The program answers what it was sent, late: it is waited for again.
+  HeadlessSetForeignHung(m_hPeer, FALSE);
+  EXPECT_EQ(Send(m_hPeer), kWait);
+  EXPECT_EQ(GetLastError(), 0u);
+  EXPECT_EQ(Send(m_hPeer), kWait);
+  EXPECT_EQ(Send(hOther), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The X11 backend on a private Xvfb: a message box of our own, answered by
 // a touch on its button; owned windows stacked above their owner; messages
-// between programs and what a window takes of them.
+// between programs, what a window takes of them, and a peer that stopped
+// answering.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Kernel/Clock.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Window/X11/X11Backend.h"
@@ -350,6 +352,82 @@ TEST_F(X11WindowTest, AWindowTakesFromOtherProgramsOnlyWhatItAllows) {
   ASSERT_TRUE(peer.NextAnswer(&answer));
   EXPECT_EQ(answer.data.l[0], 42);
   EXPECT_EQ(answer.data.l[1], 9);
+  DestroyWindow(hOwn);
+}
+
+// A peer that lets one WM_COPYDATA go unanswered is not waited for again
+// (a send gives up at once, before the peer answers it soon after) until
+// it has answered, late, or posted naming its window; then a send waits
+// for its answer again. The wait runs on the kernel clock, four times
+// faster here: 250 ms, of which the peer lets 50 pass before it answers.
+TEST_F(X11WindowTest, APeerThatStoppedAnsweringIsWaitedForOnce) {
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  HWND hPeer = FindWindow(nullptr, L"Pamu");
+  ASSERT_NE(hPeer, nullptr);
+  std::vector<UINT> marks;
+  HWND hOwn = CreatePlatformWindow(L"own", RECT{0, 0, 10, 10}, 0, 0, [&](HWND, UINT uMsg, WPARAM, LPARAM) {
+    marks.push_back(uMsg);
+    return LRESULT{0};
+  });
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_USER, MSGFLT_ALLOW, nullptr));
+  SetClockScale(4.0);
+  // One send on another thread; unless bAnswer is false the peer answers it
+  // with 7 once the send has returned or 50 ms have passed. The result and
+  // the error of the send, and what the peer got.
+  struct Outcome {
+    LRESULT lResult = -1;
+    DWORD dwError = 0;
+    XClientMessageEvent message{};
+  };
+  auto SendOnce = [&](bool bAnswer) {
+    Outcome outcome;
+    std::atomic<bool> bReturned{false};
+    std::thread sender([&] {
+      COPYDATASTRUCT data{1325, 0, nullptr};
+      SetLastError(0);
+      outcome.lResult = SendMessage(hPeer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+      outcome.dwError = GetLastError();
+      bReturned = true;
+    });
+    bool bGot = peer.NextMessage(&outcome.message);
+    auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (!bReturned && std::chrono::steady_clock::now() < soon) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (bGot && bAnswer) {
+      peer.Send(static_cast<Window>(outcome.message.data.l[3]), peer.m_atomReply, {outcome.message.data.l[4], 7});
+    }
+    sender.join();
+    EXPECT_TRUE(bGot);
+    return outcome;
+  };
+  // Once this mark has come, every event the peer sent before it has been
+  // handled.
+  auto Settle = [&](long nFrom) {
+    marks.clear();
+    peer.Send(XidOf(hOwn), peer.m_atomMessage, {WM_USER, 0, 0, nFrom, 0});
+    PumpUntil(marks, WM_USER);
+    ASSERT_EQ(marks.size(), 1u);
+  };
+
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+  Outcome unanswered = SendOnce(false);
+  EXPECT_EQ(unanswered.lResult, 0);
+  EXPECT_EQ(unanswered.dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  Outcome givenUp = SendOnce(true);
+  EXPECT_EQ(givenUp.lResult, 0) << "waited again for a peer that had stopped answering";
+  EXPECT_EQ(givenUp.dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  // The peer's (late) answer to that send has come: it runs again.
+  Settle(0);
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+
+  EXPECT_EQ(SendOnce(false).dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  // A post that names no sender tells nothing; one naming the peer's
+  // window does.
+  Settle(0);
+  EXPECT_EQ(SendOnce(true).lResult, 0);
+  EXPECT_EQ(SendOnce(false).dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  Settle(static_cast<long>(peer.m_window));
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+  SetClockScale(1.0);
   DestroyWindow(hOwn);
 }
 
