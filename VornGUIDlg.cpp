@@ -48,6 +48,16 @@ BOOL IsLiteralModelText(const CString& strModel) {
   return TRUE;
 }
 
+// What other programs have business sending the main window: the
+// navigation program's requests and quit, and a second start's activation.
+// The window layer drops every other message from outside, so that none
+// acts as if the program had posted it (its timers, say).
+void TakeFromOtherPrograms(HWND hWnd) {
+  for (UINT uMsg : {WM_NAVMGR_REQUEST, WM_GUI_QUIT, WM_VORN_ACTIVATE}) {
+    ::ChangeWindowMessageFilterEx(hWnd, uMsg, MSGFLT_ALLOW, nullptr);
+  }
+}
+
 void PostToManager(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   HWND hManager = ::FindWindow(nullptr, L"TavProcMgr");
   if (hManager != nullptr) ::PostMessage(hManager, uMsg, wParam, lParam);
@@ -93,6 +103,7 @@ void CVornGUIDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(p
 
 BOOL CVornGUIDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  TakeFromOtherPrograms(m_hWnd);
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
   SetWindowText(L"VORN");

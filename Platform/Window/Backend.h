@@ -51,7 +51,9 @@ class IWindowBackend {
   virtual BOOL RaiseForeign(HWND hWnd) = 0;
   virtual BOOL PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) = 0;
   // WM_COPYDATA to another program: FALSE (error 258) when no answer came
-  // within dwTimeout milliseconds of the kernel clock.
+  // within dwTimeout milliseconds of the kernel clock (0: sent, but not
+  // waited for). An answer that comes after the sender gave up goes to
+  // DeliverLateAnswer (Core/Delivery.h).
   virtual BOOL SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, const COPYDATASTRUCT& data,
                                    DWORD dwTimeout, LRESULT* plResult) = 0;
 
@@ -67,7 +69,8 @@ class IWindowBackend {
 IWindowBackend& WindowBackend();
 // Replaces the backend; only before the first window exists. The backend
 // lives until the process ends (threads may still reach it during exit).
-// The test hooks (Core/WindowHooks.h) are emptied.
+// The test hooks (Core/WindowHooks.h) are emptied, and what was noted
+// about other programs' windows is forgotten.
 void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend);
 // Stops the backend's event delivery before the program returns from main.
 void ShutdownWindowBackend();

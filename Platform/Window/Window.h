@@ -1,11 +1,11 @@
 // The window services: windows of this process and of others, messages,
 // timers, painting. A window belongs to the thread that created it; its
 // messages are dispatched by that thread's message loop. PostMessage,
-// PostThreadMessage, InvalidateRect, SetTimer, KillTimer and EnableWindow
-// work from any thread (a worker's message box disables the GUI thread's
-// windows), and so do the questions about a window (its state, owner,
-// title, thread) but GetWindowFrame; the other operations on own windows
-// are meant for the owning thread.
+// PostThreadMessage, InvalidateRect, SetTimer, KillTimer, EnableWindow and
+// ChangeWindowMessageFilterEx work from any thread (a worker's message box
+// disables the GUI thread's windows), and so do the questions about a
+// window (its state, owner, title, thread) but GetWindowFrame; the other
+// operations on own windows are meant for the owning thread.
 #pragma once
 
 #include <functional>
@@ -102,7 +102,12 @@ BOOL GetWindowFrame(HWND hWnd, std::vector<DWORD>* pPixels, int* pnWidth, int* p
 // Messages.
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // To a window of another program only WM_COPYDATA can be sent; its answer
-// is waited for at most SendMessageTimeoutMs() (else 0, error 258).
+// is waited for at most SendMessageTimeoutMs() (else 0, error 258). Once a
+// send to a program has gone unanswered so long, later sends to any window
+// of that program give up at once (0, error 258) until it has answered,
+// late or not, or posted to us naming a window of its own, as a send that
+// aborts on a hung receiver: a program that stopped answering costs one
+// wait, not one per message.
 LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int nExitCode);
 // To the queue of a thread of this process; FALSE (error 1444) when the
@@ -113,6 +118,17 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL TranslateMessage(const MSG* lpMsg);
 LRESULT DispatchMessage(const MSG* lpMsg);
+// From another program a window takes only the message ids it allows here
+// (MSGFLT_ALLOW; MSGFLT_DISALLOW takes one back, MSGFLT_RESET all of them,
+// whatever message names): any other message that comes from outside,
+// posted or sent, is dropped with a trace line, and a sent one is answered
+// 0 at once. What this program posts and sends to its own windows, their
+// timers, and the input and close request of the window system are never
+// filtered. With pChangeFilterStruct (cbSize set to its size) ExtStatus
+// tells whether the window allowed, or refused, the message already.
+// FALSE with error 5 for a window of another program, 6 for no window, 87
+// for another action or size.
+BOOL ChangeWindowMessageFilterEx(HWND hWnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT pChangeFilterStruct);
 // The default handling of a message no handler took.
 LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // The same id for the same name (case-insensitive) in this process, from 0xC000.

@@ -139,3 +139,18 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 
 // Registered messages take ids from here on.
 #define REGISTERED_MESSAGE_FIRST 0xC000u
+
+// The window message filter: what a window takes from other programs
+// (ChangeWindowMessageFilterEx).
+#define MSGFLT_RESET 0u
+#define MSGFLT_ALLOW 1u
+#define MSGFLT_DISALLOW 2u
+#define MSGFLTINFO_NONE 0u
+#define MSGFLTINFO_ALREADYALLOWED_FORWND 1u
+#define MSGFLTINFO_ALREADYDISALLOWED_FORWND 2u
+
+struct CHANGEFILTERSTRUCT {
+  DWORD cbSize;
+  DWORD ExtStatus;
+};
+typedef CHANGEFILTERSTRUCT* PCHANGEFILTERSTRUCT;

@@ -58,7 +58,8 @@ TEST_F(X11Test, HungNavigationProgramDoesNotHangTheWindow) {
   StartNavi({"--no-answer"});
   m_gui = StartGui("gui.log");
   ASSERT_TRUE(WaitFor([&] { return !X("xdotool search --name '^VORN$'").empty(); }));
-  // Every hide waits for an answer that never comes, but only for a while.
+  // The start-up hide waits for an answer that never comes, but only for a
+  // while; the hides after it do not wait again.
   Post("1439 11 1");
   EXPECT_TRUE(GeometryBecomes("0 0 800 480 IsViewable")) << Geometry();
   Post("1439 10 0");

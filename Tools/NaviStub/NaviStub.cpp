@@ -29,7 +29,9 @@ const char kUsage[] =
     "       NaviStub --help\n"
     "  The navigation program's stand-in, on the X display of DISPLAY.\n"
     "  Without a command it owns two windows titled \"TavProcMgr\" and \"Pamu\",\n"
-    "  prints \"ready\" once they exist, then one line per message they receive:\n"
+    "  prints \"ready\" once they exist, then one line per message they receive\n"
+    "  (from other programs only what VornGUI sends them: 1437, 1438 and 1440\n"
+    "  to 1442 to \"TavProcMgr\", WM_COPYDATA to \"Pamu\"):\n"
     "      <title> <id> <wParam> <lParam>\n"
     "  (signed decimals; for a sent WM_COPYDATA, id 74, the last field is\n"
     "  dwData; a posted 74 is printed as it came), and answers WM_COPYDATA\n"
@@ -46,6 +48,13 @@ const char kUsage[] =
     "  the climate bar, 10 0 the navigation picture; 1775 0 0 ends it).\n"
     "  shot saves the whole screen as a PNG; pixel prints the colour of one\n"
     "  screen pixel as RRGGBB.\n";
+
+// What VornGUI posts to the manager window (layout, hidden, command,
+// illumination, update ended) and sends to the main window; the window
+// layer drops any other message from another program.
+const UINT kToTheManager[] = {WM_NAVMGR_GUI_LAYOUT, WM_NAVMGR_GUI_HIDDEN, WM_NAVMGR_COMMAND, WM_NAVMGR_ILLUMINATION,
+                              WM_NAVMGR_SYSCTRL};
+const UINT kToTheMain[] = {WM_COPYDATA};
 
 std::mutex g_outputMutex;
 bool g_bAnswerCopyData = true;
@@ -137,6 +146,8 @@ int Serve() {
     std::fprintf(stderr, "NaviStub: cannot create its windows\n");
     return 1;
   }
+  for (UINT uMsg : kToTheManager) ChangeWindowMessageFilterEx(g_hManager, uMsg, MSGFLT_ALLOW, nullptr);
+  for (UINT uMsg : kToTheMain) ChangeWindowMessageFilterEx(hMain, uMsg, MSGFLT_ALLOW, nullptr);
   PrintLine("ready");
 
   std::thread([signals] {

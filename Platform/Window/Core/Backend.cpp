@@ -1,5 +1,6 @@
 #include "Platform/Window/Backend.h"
 
+#include "Platform/Window/Core/Delivery.h"
 #include "Platform/Window/Core/WindowHooks.h"
 #include "Platform/Window/Headless/HeadlessBackend.h"
 
@@ -14,6 +15,8 @@ IWindowBackend& WindowBackend() { return g_pChosen != nullptr ? *g_pChosen : CHe
 void SetWindowBackend(std::unique_ptr<IWindowBackend> pBackend) {
   if (g_pChosen != nullptr) g_pChosen->Shutdown();
   SetWindowHooks(nullptr);
+  // The windows of other programs were the old backend's.
+  ForgetForeignPrograms();
   g_pChosen = pBackend.release();
 }
 

@@ -1,16 +1,19 @@
-// Message delivery and the loop: posted and sent messages, the loop's
-// order of service, dispatch (a touch goes to the control under it),
-// DefWindowProc, registered messages and timers.
+// Message delivery and the loop: posted and sent messages, what a window
+// takes from other programs, the loop's order of service, dispatch (a
+// touch goes to the control under it), DefWindowProc, registered messages
+// and timers.
 #include "Platform/Window/Core/WindowTable.h"
 
 #include <future>
 #include <map>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/Trace.h"
 #include "Platform/Kernel/Clock.h"
 #include "Platform/Kernel/Thread.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Core/Delivery.h"
+#include "Platform/Window/Core/HungPrograms.h"
 
 using namespace window_table;
 
@@ -51,6 +54,22 @@ bool IsDroppedInput(const OwnWindow& window, UINT uMsg) {
 bool IsDroppedPosted(const MSG& msg) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(msg.hwnd);
   return pWindow && IsDroppedInput(*pWindow, msg.message);
+}
+
+// Another program can post or send any id to our windows; a window takes
+// only those it allowed, so that none of them acts as if this program had
+// posted it (a timer's or a button's id, say).
+bool TakesFromOutside(const OwnWindow& window, UINT uMsg) {
+  bool bTaken = false;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    bTaken = window.allowedFromOutside.count(uMsg) != 0;
+  }
+  if (!bTaken) {
+    TRACE(L"Window : message 0x%04X from another program to window 0x%lX dropped\r\n", uMsg,
+          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window.hWnd)));
+  }
+  return bTaken;
 }
 
 // One pass of the loop: sent messages are handled here, then a posted
@@ -129,10 +148,16 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   LRESULT lResult = 0;
   const auto* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
   HWND hFrom = reinterpret_cast<HWND>(wParam);
-  if (!WindowBackend().SendCopyDataForeign(hWnd, IsOwnWindow(hFrom) ? hFrom : nullptr, wParam, *pData,
-                                           g_dwSendTimeoutMs, &lResult)) {
+  CHungPrograms& hung = CHungPrograms::Instance();
+  const DWORD dwTimeout = hung.SendTimeout(hWnd, g_dwSendTimeoutMs);
+  if (!WindowBackend().SendCopyDataForeign(hWnd, IsOwnWindow(hFrom) ? hFrom : nullptr, wParam, *pData, dwTimeout,
+                                           &lResult)) {
+    const DWORD dwError = GetLastError();
+    if (dwError == WAIT_TIMEOUT) hung.NoteUnanswered(hWnd);
+    SetLastError(dwError);
     return 0;
   }
+  hung.NoteHeardFrom(hWnd);
   return lResult;
 }
 
@@ -144,13 +169,52 @@ BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+BOOL DeliverForeignPost(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) {
+  // Taken or not, the post shows that the program it names runs.
+  CHungPrograms::Instance().NoteHeardFrom(hFrom);
+  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
+  if (!pWindow || !TakesFromOutside(*pWindow, uMsg)) return FALSE;
+  return DeliverPostedMessage(hWnd, uMsg, wParam, lParam);
+}
+
 BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std::function<void(LRESULT)> onDone,
                         std::shared_ptr<void> pKeepAlive) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow) return FALSE;
+  if (!pWindow || !TakesFromOutside(*pWindow, uMsg)) return FALSE;
   pWindow->pQueue->Send(CMessageQueue::SentMessage{MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}},
                                                    std::move(onDone), std::move(pKeepAlive)});
   return TRUE;
+}
+
+void DeliverLateAnswer(HWND hForeign) { CHungPrograms::Instance().NoteHeardFrom(hForeign); }
+
+void ForgetForeignPrograms() { CHungPrograms::Instance().Forget(); }
+
+BOOL ChangeWindowMessageFilterEx(HWND hWnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT pChangeFilterStruct) {
+  if ((action != MSGFLT_RESET && action != MSGFLT_ALLOW && action != MSGFLT_DISALLOW) ||
+      (pChangeFilterStruct != nullptr && pChangeFilterStruct->cbSize != sizeof(CHANGEFILTERSTRUCT))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DWORD dwStatus = MSGFLTINFO_NONE;
+  {
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    std::shared_ptr<OwnWindow> pWindow = FindOwnLocked(hWnd);
+    if (pWindow) {
+      std::set<UINT>& allowed = pWindow->allowedFromOutside;
+      if (action == MSGFLT_RESET) {
+        allowed.clear();
+      } else if (action == MSGFLT_ALLOW) {
+        if (!allowed.insert(message).second) dwStatus = MSGFLTINFO_ALREADYALLOWED_FORWND;
+      } else if (allowed.erase(message) == 0) {
+        dwStatus = MSGFLTINFO_ALREADYDISALLOWED_FORWND;
+      }
+      if (pChangeFilterStruct != nullptr) pChangeFilterStruct->ExtStatus = dwStatus;
+      return TRUE;
+    }
+  }
+  SetLastError(IsWindow(hWnd) ? ERROR_ACCESS_DENIED : ERROR_INVALID_HANDLE);
+  return FALSE;
 }
 
 DWORD SendMessageTimeoutMs() { return g_dwSendTimeoutMs; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct OwnWindow {
   bool bDestroying = false;
   std::vector<CRect> update;
   bool bErase = false;
+  // The message ids the window takes from other programs.
+  std::set<UINT> allowedFromOutside;
 
   // Owner thread only: the window's own thread resizes the frame (where it
   // moves the window, under the lock for rcWindow), draws into it through

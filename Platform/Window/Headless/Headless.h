@@ -27,6 +27,7 @@ struct ForeignMessageRecord {
   BOOL bSent;        // sent (WM_COPYDATA), not posted
   ULONG_PTR dwData;  // of a WM_COPYDATA
   DWORD cbData;
+  DWORD dwTimeout;  // how long the sender of a WM_COPYDATA would wait for its answer
 };
 
 struct MessageBoxRecord {
@@ -46,8 +47,17 @@ HWND HeadlessAddForeignWindow(LPCTSTR lpszTitle, DWORD dwProcessId);
 void HeadlessRemoveForeignWindow(HWND hWnd);
 std::vector<ForeignMessageRecord> HeadlessForeignMessages(HWND hWnd);
 void HeadlessClearForeignMessages(HWND hWnd);
-// A hung program: WM_COPYDATA sent to it times out (FALSE, error 258).
+// A hung program: WM_COPYDATA sent to it times out (FALSE, error 258) at
+// once, the record telling how long its sender meant to wait. Switched
+// back, the program answers what it was sent meanwhile, too late.
 void HeadlessSetForeignHung(HWND hWnd, BOOL bHung);
+// A message of another program to a window of this process, as it comes
+// over the window system: posted by the program of hFrom (NULL when the
+// post names no sender window), or a WM_COPYDATA sent to it with dwData,
+// whose answer goes to *plAnswer once the window has handled it. FALSE
+// when the window does not take it (then the answer is 0 at once).
+BOOL HeadlessPostFromForeign(HWND hFrom, HWND hTo, UINT uMsg, WPARAM wParam, LPARAM lParam);
+BOOL HeadlessSendCopyDataFromForeign(HWND hTo, ULONG_PTR dwData, LRESULT* plAnswer);
 // ShowWindow/BringWindowToTop calls made on the foreign window.
 int HeadlessForeignShowCount(HWND hWnd);
 int HeadlessForeignRaiseCount(HWND hWnd);
@@ -64,5 +74,6 @@ void HeadlessRunMessageBoxes(BOOL bRun);
 // which showing and raising them has stacked them.
 std::vector<HWND> HeadlessStacking();
 
-// Forgets foreign windows, records and answers (between tests).
+// Forgets foreign windows (and which of them hung), records and answers
+// (between tests).
 void HeadlessReset();

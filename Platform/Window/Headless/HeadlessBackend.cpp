@@ -1,9 +1,11 @@
 #include "Platform/Window/Headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Kernel/KernelTypes.h"
+#include "Platform/Window/Core/Delivery.h"
 #include "Platform/Window/Core/WindowHooks.h"
 
 CHeadlessBackend& CHeadlessBackend::Instance() {
@@ -117,17 +119,19 @@ BOOL CHeadlessBackend::PostForeign(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
   std::lock_guard<std::mutex> lock(m_mutex);
   Foreign* pForeign = FindLocked(hWnd);
   if (pForeign == nullptr) return FALSE;
-  pForeign->messages.push_back(ForeignMessageRecord{uMsg, wParam, lParam, FALSE, 0, 0});
+  pForeign->messages.push_back(ForeignMessageRecord{uMsg, wParam, lParam, FALSE, 0, 0, 0});
   return TRUE;
 }
 
-BOOL CHeadlessBackend::SendCopyDataForeign(HWND hWnd, HWND, WPARAM wParam, const COPYDATASTRUCT& data, DWORD,
-                                           LRESULT* plResult) {
+BOOL CHeadlessBackend::SendCopyDataForeign(HWND hWnd, HWND, WPARAM wParam, const COPYDATASTRUCT& data,
+                                           DWORD dwTimeout, LRESULT* plResult) {
   std::lock_guard<std::mutex> lock(m_mutex);
   Foreign* pForeign = FindLocked(hWnd);
   if (pForeign == nullptr) return FALSE;
-  pForeign->messages.push_back(ForeignMessageRecord{WM_COPYDATA, wParam, 0, TRUE, data.dwData, data.cbData});
+  pForeign->messages.push_back(
+      ForeignMessageRecord{WM_COPYDATA, wParam, 0, TRUE, data.dwData, data.cbData, dwTimeout});
   if (pForeign->bHung) {
+    ++pForeign->nUnanswered;
     SetLastError(WAIT_TIMEOUT);
     return FALSE;
   }
@@ -194,8 +198,16 @@ void CHeadlessBackend::ClearForeignMessages(HWND hWnd) {
 }
 
 void CHeadlessBackend::SetForeignHung(HWND hWnd, BOOL bHung) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  if (Foreign* pForeign = FindLocked(hWnd)) pForeign->bHung = bHung != FALSE;
+  bool bAnswersLate = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Foreign* pForeign = FindLocked(hWnd);
+    if (pForeign == nullptr) return;
+    pForeign->bHung = bHung != FALSE;
+    bAnswersLate = !pForeign->bHung && pForeign->nUnanswered > 0;
+    if (bAnswersLate) pForeign->nUnanswered = 0;
+  }
+  if (bAnswersLate) DeliverLateAnswer(hWnd);
 }
 
 int CHeadlessBackend::ForeignShowCount(HWND hWnd) {
@@ -235,13 +247,16 @@ std::vector<HWND> CHeadlessBackend::Stacking() {
 }
 
 void CHeadlessBackend::Reset() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_invalidations.clear();
-  m_failGetDC.clear();
-  m_foreign.clear();
-  m_boxes.clear();
-  m_answers.clear();
-  m_bRunBoxes = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_invalidations.clear();
+    m_failGetDC.clear();
+    m_foreign.clear();
+    m_boxes.clear();
+    m_answers.clear();
+    m_bRunBoxes = false;
+  }
+  ForgetForeignPrograms();
 }
 
 std::vector<InvalidationRecord> HeadlessInvalidations(HWND hWnd) { return CHeadlessBackend::Instance().Invalidations(hWnd); }
@@ -263,3 +278,12 @@ void HeadlessQueueMessageBoxAnswer(int nAnswer) { CHeadlessBackend::Instance().Q
 void HeadlessRunMessageBoxes(BOOL bRun) { CHeadlessBackend::Instance().RunMessageBoxes(bRun); }
 std::vector<HWND> HeadlessStacking() { return CHeadlessBackend::Instance().Stacking(); }
 void HeadlessReset() { CHeadlessBackend::Instance().Reset(); }
+BOOL HeadlessPostFromForeign(HWND hFrom, HWND hTo, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return DeliverForeignPost(hTo, uMsg, wParam, lParam, hFrom);
+}
+BOOL HeadlessSendCopyDataFromForeign(HWND hTo, ULONG_PTR dwData, LRESULT* plAnswer) {
+  *plAnswer = 0;
+  auto pData = std::make_shared<COPYDATASTRUCT>(COPYDATASTRUCT{dwData, 0, nullptr});
+  return DeliverSentMessage(hTo, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(pData.get()),
+                            [plAnswer](LRESULT lResult) { *plAnswer = lResult; }, pData);
+}

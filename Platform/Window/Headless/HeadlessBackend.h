@@ -57,6 +57,7 @@ class CHeadlessBackend : public IWindowBackend {
     CString strTitle;
     DWORD dwProcessId = 0;
     bool bHung = false;
+    int nUnanswered = 0;  // WM_COPYDATA that timed out since it hung
     int nShows = 0;
     int nRaises = 0;
     std::vector<ForeignMessageRecord> messages;

@@ -39,6 +39,10 @@ int IgnoreXError(Display*, XErrorEvent* pError) {
 // The most events taken from Xlib's queue before they are handled.
 const size_t kEventBatch = 64;
 
+// The most sends given up on whose late answer is still told to the window
+// services; the oldest are forgotten first.
+const size_t kGivenUpKept = 64;
+
 // The 32-bit fields of a client message carry signed values.
 long ToField(intptr_t nValue) { return static_cast<long>(static_cast<int32_t>(nValue)); }
 intptr_t FromField(long nField) { return static_cast<intptr_t>(static_cast<int32_t>(nField)); }
@@ -212,18 +216,29 @@ void CX11Backend::HandleClientMessage(const XClientMessageEvent& event) {
     return;
   }
   if (event.message_type == m_atomReply) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_waiting.find(event.data.l[0]);
-    if (it == m_waiting.end()) return;
-    it->second = event.data.l[1];
-    m_answered.notify_all();
+    Window lateFrom = 0;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      auto it = m_waiting.find(event.data.l[0]);
+      if (it != m_waiting.end()) {
+        it->second = event.data.l[1];
+        m_answered.notify_all();
+        return;
+      }
+      auto itLate = m_givenUp.find(event.data.l[0]);
+      if (itLate == m_givenUp.end()) return;
+      lateFrom = itLate->second;
+      m_givenUp.erase(itLate);
+    }
+    // Too late for its sender, but the peer runs again.
+    DeliverLateAnswer(HandleOf(lateFrom));
     return;
   }
   if (event.message_type != m_atomMessage || event.format != 32) return;
   UINT uMsg = static_cast<UINT>(event.data.l[0]);
   auto wParam = static_cast<WPARAM>(FromField(event.data.l[1]));
   if (uMsg != WM_COPYDATA) {
-    DeliverPostedMessage(hWnd, uMsg, wParam, FromField(event.data.l[2]));
+    DeliverForeignPost(hWnd, uMsg, wParam, FromField(event.data.l[2]), HandleOf(static_cast<Window>(event.data.l[3])));
     return;
   }
   auto pData = std::make_shared<COPYDATASTRUCT>(
@@ -474,8 +489,12 @@ BOOL CX11Backend::SendCopyDataForeign(HWND hWnd, HWND hFrom, WPARAM wParam, cons
   std::unique_lock<std::mutex> lock(m_mutex);
   if (bSent) m_answered.wait_for(lock, wait, [&] { return m_waiting[nSequence].has_value(); });
   std::optional<long> answer = m_waiting[nSequence];
-  // From here on an answer to this message is dropped like any stray one.
+  // From here on an answer to this message only tells that the peer runs.
   m_waiting.erase(nSequence);
+  if (bSent && !answer) {
+    m_givenUp[nSequence] = XidOf(hWnd);
+    if (m_givenUp.size() > kGivenUpKept) m_givenUp.erase(m_givenUp.begin());
+  }
   lock.unlock();
   if (!bSent) {
     SetLastError(ERROR_INVALID_HANDLE);

@@ -14,10 +14,12 @@
 // than 0; cbData must be 0 (data blocks are not carried). The receiver
 // answers with a ClientMessage of type _VORN_WINMSG_REPLY to window l[3]:
 // l[0] the sequence number, l[1] the handler's result. The sender waits for
-// the answer at most SendMessageTimeoutMs() and then gives up; an answer
-// that no sender waits for (a late one, or one nobody asked for) is
-// dropped. A message to a window of this process that is not in its window
-// table (the window that takes the answers, say) is dropped too.
+// the answer at most as long as the window services ask and then gives up;
+// an answer that no sender waits for (a late one, or one nobody asked for)
+// is dropped, though a late one tells the window services that its peer
+// runs again. A message to a window of this process that is not in its
+// window table (the window that takes the answers, say) is dropped too, and
+// so is one the window does not take from other programs.
 //
 // Input: button 1 is the touch (WM_LBUTTONDOWN/UP with the window-relative
 // point), keys give WM_KEYDOWN/UP (Return and Escape as VK_RETURN and
@@ -99,6 +101,8 @@ class CX11Backend : public IWindowBackend {
   // The sequence numbers of the WM_COPYDATA now waiting, each with its
   // answer once it came; an answer to any other number is dropped.
   std::map<long, std::optional<long>> m_waiting;
+  // The latest WM_COPYDATA given up on, each with the window it went to.
+  std::map<long, Window> m_givenUp;
   long m_nNextSequence = 1;
 };
 

@@ -1,6 +1,7 @@
 // The X11 backend on a private Xvfb: a message box of our own, answered by
 // a touch on its button; owned windows stacked above their owner; messages
-// between programs.
+// between programs, what a window takes of them, and a peer that stopped
+// answering.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Kernel/Clock.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Window/X11/X11Backend.h"
@@ -51,19 +53,24 @@ class CPeerProgram {
     XSync(m_pDisplay, False);
     m_atomMessage = XInternAtom(m_pDisplay, "_VORN_WINMSG", False);
     m_atomReply = XInternAtom(m_pDisplay, "_VORN_WINMSG_REPLY", False);
+    m_atomProtocols = XInternAtom(m_pDisplay, "WM_PROTOCOLS", False);
+    m_atomDelete = XInternAtom(m_pDisplay, "WM_DELETE_WINDOW", False);
   }
   ~CPeerProgram() { XCloseDisplay(m_pDisplay); }
   CPeerProgram(const CPeerProgram&) = delete;
   CPeerProgram& operator=(const CPeerProgram&) = delete;
 
-  // The next window message to our window; false when none came in 5 s.
-  bool NextMessage(XClientMessageEvent* pMessage) {
+  // The next window message (or answer) to our window; false when none
+  // came in 5 s.
+  bool NextMessage(XClientMessageEvent* pMessage) { return Next(m_atomMessage, pMessage); }
+  bool NextAnswer(XClientMessageEvent* pAnswer) { return Next(m_atomReply, pAnswer); }
+  bool Next(Atom type, XClientMessageEvent* pMessage) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < end) {
       while (XPending(m_pDisplay) > 0) {
         XEvent event;
         XNextEvent(m_pDisplay, &event);
-        if (event.type == ClientMessage && event.xclient.message_type == m_atomMessage) {
+        if (event.type == ClientMessage && event.xclient.message_type == type) {
           *pMessage = event.xclient;
           return true;
         }
@@ -88,7 +95,25 @@ class CPeerProgram {
   Window m_window;
   Atom m_atomMessage;
   Atom m_atomReply;
+  Atom m_atomProtocols;
+  Atom m_atomDelete;
 };
+
+Window XidOf(HWND hWnd) { return static_cast<Window>(reinterpret_cast<uintptr_t>(hWnd)); }
+
+// Runs the messages of this thread until the window procedure has seen
+// uMsg or 5 s have passed.
+void PumpUntil(const std::vector<UINT>& received, UINT uMsg) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  MSG msg;
+  while (std::find(received.begin(), received.end(), uMsg) == received.end() && std::chrono::steady_clock::now() < end) {
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessage(&msg);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
 
 // Pixels of the screen that differ from the box's background inside rc.
 int MarkedPixels(const RECT& rc) {
@@ -248,6 +273,7 @@ TEST_F(X11WindowTest, AnswersThatNobodyWaitsForAreDropped) {
     return LRESULT{0};
   });
   ASSERT_NE(hOwn, nullptr);
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_USER, MSGFLT_ALLOW, nullptr));
   SetSendMessageTimeoutMs(300);
   auto SendToHungPeer = [&](DWORD* pdwError) {
     COPYDATASTRUCT data{1325, 0, nullptr};
@@ -282,6 +308,126 @@ TEST_F(X11WindowTest, AnswersThatNobodyWaitsForAreDropped) {
   EXPECT_EQ(SendToHungPeer(&dwError), 0);
   EXPECT_EQ(dwError, static_cast<DWORD>(WAIT_TIMEOUT));
   SetSendMessageTimeoutMs(1000);
+  DestroyWindow(hOwn);
+}
+
+}  // namespace
+
+namespace {
+
+// What another program posts or sends over the display reaches a window
+// only when the window allows its id; the window manager's close request
+// is the window system's own and always comes. A WM_COPYDATA the window
+// does not take is answered 0 at once.
+TEST_F(X11WindowTest, AWindowTakesFromOtherProgramsOnlyWhatItAllows) {
+  const UINT kRequest = 1439;
+  const UINT kMark = WM_USER + 1;
+  std::vector<UINT> received;
+  HWND hOwn = CreatePlatformWindow(L"VORN", RECT{0, 0, 10, 10}, 0, 0, [&](HWND, UINT uMsg, WPARAM, LPARAM) {
+    received.push_back(uMsg);
+    return LRESULT{uMsg == WM_COPYDATA ? 9 : 0};
+  });
+  ASSERT_NE(hOwn, nullptr);
+  for (UINT uMsg : {kRequest, kMark}) ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, uMsg, MSGFLT_ALLOW, nullptr));
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  const Window own = XidOf(hOwn);
+  for (long nId : {static_cast<long>(WM_TIMER), static_cast<long>(WM_COMMAND), static_cast<long>(kRequest),
+                   static_cast<long>(WM_CLOSE), static_cast<long>(WM_LBUTTONDOWN), static_cast<long>(WM_USER)}) {
+    peer.Send(own, peer.m_atomMessage, {nId, 101, 0, 0, 0});
+  }
+  peer.Send(own, peer.m_atomProtocols, {static_cast<long>(peer.m_atomDelete), 0, 0, 0, 0});
+  peer.Send(own, peer.m_atomMessage, {WM_COPYDATA, 0, 1325, static_cast<long>(peer.m_window), 41});
+  peer.Send(own, peer.m_atomMessage, {kMark, 0, 0, 0, 0});
+  PumpUntil(received, kMark);
+  EXPECT_EQ(received, std::vector<UINT>({kRequest, WM_CLOSE, kMark}));
+  XClientMessageEvent answer{};
+  ASSERT_TRUE(peer.NextAnswer(&answer));
+  EXPECT_EQ(answer.data.l[0], 41);
+  EXPECT_EQ(answer.data.l[1], 0);
+
+  received.clear();
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_COPYDATA, MSGFLT_ALLOW, nullptr));
+  peer.Send(own, peer.m_atomMessage, {WM_COPYDATA, 0, 1325, static_cast<long>(peer.m_window), 42});
+  PumpUntil(received, WM_COPYDATA);
+  ASSERT_TRUE(peer.NextAnswer(&answer));
+  EXPECT_EQ(answer.data.l[0], 42);
+  EXPECT_EQ(answer.data.l[1], 9);
+  DestroyWindow(hOwn);
+}
+
+// A peer that lets one WM_COPYDATA go unanswered is not waited for again
+// (a send gives up at once, before the peer answers it soon after) until
+// it has answered, late, or posted naming its window; then a send waits
+// for its answer again. The wait runs on the kernel clock, four times
+// faster here: 250 ms, of which the peer lets 50 pass before it answers.
+TEST_F(X11WindowTest, APeerThatStoppedAnsweringIsWaitedForOnce) {
+  CPeerProgram peer(m_strDisplay, "Pamu");
+  HWND hPeer = FindWindow(nullptr, L"Pamu");
+  ASSERT_NE(hPeer, nullptr);
+  std::vector<UINT> marks;
+  HWND hOwn = CreatePlatformWindow(L"own", RECT{0, 0, 10, 10}, 0, 0, [&](HWND, UINT uMsg, WPARAM, LPARAM) {
+    marks.push_back(uMsg);
+    return LRESULT{0};
+  });
+  ASSERT_TRUE(ChangeWindowMessageFilterEx(hOwn, WM_USER, MSGFLT_ALLOW, nullptr));
+  SetClockScale(4.0);
+  // One send on another thread; unless bAnswer is false the peer answers it
+  // with 7 once the send has returned or 50 ms have passed. The result and
+  // the error of the send, and what the peer got.
+  struct Outcome {
+    LRESULT lResult = -1;
+    DWORD dwError = 0;
+    XClientMessageEvent message{};
+  };
+  auto SendOnce = [&](bool bAnswer) {
+    Outcome outcome;
+    std::atomic<bool> bReturned{false};
+    std::thread sender([&] {
+      COPYDATASTRUCT data{1325, 0, nullptr};
+      SetLastError(0);
+      outcome.lResult = SendMessage(hPeer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+      outcome.dwError = GetLastError();
+      bReturned = true;
+    });
+    bool bGot = peer.NextMessage(&outcome.message);
+    auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (!bReturned && std::chrono::steady_clock::now() < soon) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (bGot && bAnswer) {
+      peer.Send(static_cast<Window>(outcome.message.data.l[3]), peer.m_atomReply, {outcome.message.data.l[4], 7});
+    }
+    sender.join();
+    EXPECT_TRUE(bGot);
+    return outcome;
+  };
+  // Once this mark has come, every event the peer sent before it has been
+  // handled.
+  auto Settle = [&](long nFrom) {
+    marks.clear();
+    peer.Send(XidOf(hOwn), peer.m_atomMessage, {WM_USER, 0, 0, nFrom, 0});
+    PumpUntil(marks, WM_USER);
+    ASSERT_EQ(marks.size(), 1u);
+  };
+
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+  Outcome unanswered = SendOnce(false);
+  EXPECT_EQ(unanswered.lResult, 0);
+  EXPECT_EQ(unanswered.dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  Outcome givenUp = SendOnce(true);
+  EXPECT_EQ(givenUp.lResult, 0) << "waited again for a peer that had stopped answering";
+  EXPECT_EQ(givenUp.dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  // The peer's (late) answer to that send has come: it runs again.
+  Settle(0);
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+
+  EXPECT_EQ(SendOnce(false).dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  // A post that names no sender tells nothing; one naming the peer's
+  // window does.
+  Settle(0);
+  EXPECT_EQ(SendOnce(true).lResult, 0);
+  EXPECT_EQ(SendOnce(false).dwError, static_cast<DWORD>(WAIT_TIMEOUT));
+  Settle(static_cast<long>(peer.m_window));
+  EXPECT_EQ(SendOnce(true).lResult, 7);
+  SetClockScale(1.0);
   DestroyWindow(hOwn);
 }
 
