@@ -147,27 +147,16 @@ BOOL SameFileAsItWas(const BY_HANDLE_FILE_INFORMATION& now, const BY_HANDLE_FILE
          now.ftLastWriteTime.dwHighDateTime == then.ftLastWriteTime.dwHighDateTime;
 }
 
-// What strPath names now; FALSE when it names no file that opens.
-BOOL FileAt(const CString& strPath, BY_HANDLE_FILE_INFORMATION& info) {
-  CFileHandle file(OpenForReading(strPath, FILE_SHARE_READ | FILE_SHARE_WRITE));
-  return file.IsOpen() && GetFileInformationByHandle(file, &info);
-}
-
-// Whether strPath names the file described by known.
-BOOL NamesFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& known) {
-  BY_HANDLE_FILE_INFORMATION info;
-  return FileAt(strPath, info) && IsSameFile(info, known);
-}
-
 // Whether strPath names the file described by known, unchanged since.
 BOOL NamesUnchangedFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& known) {
+  CFileHandle file(OpenForReading(strPath, FILE_SHARE_READ | FILE_SHARE_WRITE));
   BY_HANDLE_FILE_INFORMATION info;
-  return FileAt(strPath, info) && SameFileAsItWas(info, known);
+  return file.IsOpen() && GetFileInformationByHandle(file, &info) && SameFileAsItWas(info, known);
 }
 
 // Removes strPath only while it names the file this run put there.
 void RemoveOwnFile(const CString& strPath, const BY_HANDLE_FILE_INFORMATION& own) {
-  if (NamesFile(strPath, own)) DeleteFile(strPath);
+  if (PathOpensFile(strPath, own)) DeleteFile(strPath);
 }
 
 ULONGLONG SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
@@ -240,7 +229,7 @@ Placement CopyIntoPlace(const CString& strFrom, const CString& strTo, const CStr
   Placement placement;
   CFileHandle from(OpenForReading(strFrom, FILE_SHARE_READ));
   if (!from.IsOpen() || !GetFileInformationByHandle(from, &placement.source)) return placement;
-  if (NamesFile(strTo, placement.source)) {
+  if (PathOpensFile(strTo, placement.source)) {
     placement.result = Placement::Result::AlreadyInPlace;
     return placement;
   }

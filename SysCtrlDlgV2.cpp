@@ -1,5 +1,6 @@
 #include "SysCtrlDlgV2.h"
 
+#include <optional>
 #include <vector>
 
 #include "Comm/Orvanel/OrvanelDisplayDB.h"
@@ -195,8 +196,8 @@ void CSysCtrlDlgV2::EndDownload() {
     // Only the file that was sent, as it was sent: whatever has been put
     // under its name since (another file, a FIFO, a link) or written into it
     // was never sent and stays.
-    SentFirmware sent;
-    if (g_fwDownloaderManager.GetSentFile(&sent) && PathEntryIsSent(m_strFirmwarePath, sent)) {
+    const std::optional<SentFirmware> sent = g_fwDownloaderManager.GetSentFile();
+    if (sent && PathEntryIsSent(m_strFirmwarePath, *sent)) {
       DeleteFile(m_strFirmwarePath);
     }
     CString strVolume;

@@ -7,7 +7,7 @@
 CFWDownloaderManager g_fwDownloaderManager;
 
 CFWDownloaderManager::CFWDownloaderManager()
-    : m_pCtrl(nullptr), m_nFinished(0), m_dwCommand(0xF082), m_pCallback(nullptr), m_bFileSent(FALSE), m_sentFile{} {}
+    : m_pCtrl(nullptr), m_nFinished(0), m_dwCommand(0xF082), m_pCallback(nullptr) {}
 
 CFWDownloaderManager::~CFWDownloaderManager() { Stop(); }
 
@@ -19,7 +19,7 @@ BOOL CFWDownloaderManager::SetFirmware(const CString& strFirmwarePath, DWORD dwC
 
 BOOL CFWDownloaderManager::Start() {
   InterlockedExchange(&m_nFinished, 0);
-  m_bFileSent = FALSE;
+  m_sentFile.reset();
   if (CWorkerThread::Start(0)) return TRUE;
   InterlockedExchange(&m_nFinished, 1);
   return FALSE;
@@ -27,11 +27,7 @@ BOOL CFWDownloaderManager::Start() {
 
 BOOL CFWDownloaderManager::IsFinished() { return InterlockedCompareExchange(&m_nFinished, 0, 0) == 1; }
 
-BOOL CFWDownloaderManager::GetSentFile(SentFirmware* pSent) const {
-  if (!m_bFileSent) return FALSE;
-  *pSent = m_sentFile;
-  return TRUE;
-}
+std::optional<SentFirmware> CFWDownloaderManager::GetSentFile() const { return m_sentFile; }
 
 int CFWDownloaderManager::Run() {
   TRACE(L"%s : Start of F/W downloader manager.\r\n", L"FWDNLD_MGR");
@@ -42,7 +38,7 @@ int CFWDownloaderManager::Run() {
   while (!IsStopEventSet() && !m_pCtrl->IsDone()) WaitForSingleObject(m_hStopEvent, kPollMs);
   // Stopped first: the logic thread has ended, and what it recorded stays.
   m_pCtrl->Stop();
-  m_bFileSent = m_pCtrl->GetSentFile(&m_sentFile);
+  m_sentFile = m_pCtrl->GetSentFile();
   delete m_pCtrl;
   m_pCtrl = nullptr;
   m_pCallback = nullptr;

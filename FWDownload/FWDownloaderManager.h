@@ -16,6 +16,8 @@
 // it, until the next Start.
 #pragma once
 
+#include <optional>
+
 #include "CommonFiles/Thread/WorkerThread.h"
 #include "FWDownload/Downloader/DownloadFrameLayout.h"
 #include "FWDownload/FileIdentity.h"
@@ -45,8 +47,8 @@ class CFWDownloaderManager : public CWorkerThread {
   BOOL IsFinished();
   // Once IsFinished: the file that went out whole under an acknowledged
   // file-CRC frame, so that what is deleted afterwards is that file only.
-  // FALSE when the run did not complete.
-  BOOL GetSentFile(SentFirmware* pSent) const;
+  // None when the run did not complete.
+  std::optional<SentFirmware> GetSentFile() const;
 
   int Run() override;
 
@@ -56,8 +58,7 @@ class CFWDownloaderManager : public CWorkerThread {
   LONG m_nFinished;
   DWORD m_dwCommand;
   IFWDownloaderCallback* m_pCallback;
-  BOOL m_bFileSent;
-  SentFirmware m_sentFile;
+  std::optional<SentFirmware> m_sentFile;
 };
 
 extern CFWDownloaderManager g_fwDownloaderManager;

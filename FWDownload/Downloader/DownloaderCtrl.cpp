@@ -10,7 +10,7 @@
 
 CDownloaderCtrl::CDownloaderCtrl(DWORD dwCommand)
     : m_nPort(1), m_dwBaudRate(115200), m_strFirmwarePath(L"NoFile"), m_dwCommand(dwCommand), m_pRx(nullptr),
-      m_nLastPercent(-1), m_pCallback(nullptr), m_bFileSent(FALSE), m_sentFile{} {}
+      m_nLastPercent(-1), m_pCallback(nullptr) {}
 
 CDownloaderCtrl::~CDownloaderCtrl() { Stop(); }
 
@@ -61,15 +61,8 @@ BOOL CDownloaderCtrl::SetProgress(BYTE byPercent) {
   return TRUE;
 }
 
-void CDownloaderCtrl::SetSentFile(const SentFirmware& sent) {
-  m_sentFile = sent;
-  m_bFileSent = TRUE;
-}
+void CDownloaderCtrl::SetSentFile(const SentFirmware& sent) { m_sentFile = sent; }
 
-BOOL CDownloaderCtrl::GetSentFile(SentFirmware* pSent) const {
-  if (!m_bFileSent) return FALSE;
-  *pSent = m_sentFile;
-  return TRUE;
-}
+std::optional<SentFirmware> CDownloaderCtrl::GetSentFile() const { return m_sentFile; }
 
 BOOL CDownloaderCtrl::IsDone() { return m_pRx == nullptr ? TRUE : m_pRx->IsDone(); }

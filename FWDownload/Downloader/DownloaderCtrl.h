@@ -12,6 +12,8 @@
 // controller, and after Stop the manager thread may read GetSentFile.
 #pragma once
 
+#include <optional>
+
 #include "FWDownload/FileIdentity.h"
 #include "Platform/Core/CString.h"
 
@@ -36,8 +38,8 @@ class CDownloaderCtrl {
   // The file whose file-CRC frame the module acknowledged: the one the
   // download completed with.
   void SetSentFile(const SentFirmware& sent);
-  // FALSE while the download has not completed.
-  BOOL GetSentFile(SentFirmware* pSent) const;
+  // None while the download has not completed.
+  std::optional<SentFirmware> GetSentFile() const;
   int GetPort() const { return m_nPort; }
   BOOL IsDone();
 
@@ -51,6 +53,5 @@ class CDownloaderCtrl {
   // No percentage has been passed on yet.
   int m_nLastPercent;
   IFWDownloaderCallback* m_pCallback;
-  BOOL m_bFileSent;
-  SentFirmware m_sentFile;
+  std::optional<SentFirmware> m_sentFile;
 };

@@ -59,17 +59,15 @@ bool IsDroppedPosted(const MSG& msg) {
 // Another program can post or send any id to our windows; a window takes
 // only those it allowed, so that none of them acts as if this program had
 // posted it (a timer's or a button's id, say).
-bool TakesFromOutside(const OwnWindow& window, UINT uMsg) {
-  bool bTaken = false;
-  {
-    std::lock_guard<std::mutex> lock(g_tableMutex);
-    bTaken = window.allowedFromOutside.count(uMsg) != 0;
-  }
-  if (!bTaken) {
+// False, and no trace, when hWnd is no window of the table.
+bool TakesFromOutside(HWND hWnd, UINT uMsg) {
+  const std::optional<bool> bTaken =
+      ReadOwn(hWnd, [uMsg](const OwnWindow& window) { return window.allowedFromOutside.count(uMsg) != 0; });
+  if (bTaken == false) {
     TRACE(L"Window : message 0x%04X from another program to window 0x%lX dropped\r\n", uMsg,
-          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window.hWnd)));
+          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(hWnd)));
   }
-  return bTaken;
+  return bTaken.value_or(false);
 }
 
 // One pass of the loop: sent messages are handled here, then a posted
@@ -172,15 +170,14 @@ BOOL DeliverPostedMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 BOOL DeliverForeignPost(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, HWND hFrom) {
   // Taken or not, the post shows that the program it names runs.
   CHungPrograms::Instance().NoteHeardFrom(hFrom);
-  std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || !TakesFromOutside(*pWindow, uMsg)) return FALSE;
+  if (!TakesFromOutside(hWnd, uMsg)) return FALSE;
   return DeliverPostedMessage(hWnd, uMsg, wParam, lParam);
 }
 
 BOOL DeliverSentMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, std::function<void(LRESULT)> onDone,
                         std::shared_ptr<void> pKeepAlive) {
   std::shared_ptr<OwnWindow> pWindow = FindOwn(hWnd);
-  if (!pWindow || !TakesFromOutside(*pWindow, uMsg)) return FALSE;
+  if (!pWindow || !TakesFromOutside(hWnd, uMsg)) return FALSE;
   pWindow->pQueue->Send(CMessageQueue::SentMessage{MSG{hWnd, uMsg, wParam, lParam, GetTickCount(), POINT{0, 0}},
                                                    std::move(onDone), std::move(pKeepAlive)});
   return TRUE;
